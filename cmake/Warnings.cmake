@@ -1,0 +1,15 @@
+# Project-wide compile settings. The clipping arithmetic is fixed to the last
+# rounding, so floating-point contraction and fast-math stay off everywhere.
+add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-fast-math)
+if(CLIPDEMO_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(CLIPDEMO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(CLIPDEMO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "CLIPDEMO_FUZZ needs clang (libFuzzer); set CMAKE_CXX_COMPILER=clang++")
+endif()

@@ -1,0 +1,69 @@
+#include "core/ClipSegment.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+// The real form's rounding is defined by an x87-style extended format.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits >= 64,
+              "the real-form clipper needs long double with a 64-bit significand "
+              "(x86-64 extended precision); this target's long double is narrower");
+
+// max and min exactly as the algorithm defines them: the tie goes to b.
+double Max(double a, double b) { return a > b ? a : b; }
+double Min(double a, double b) { return a < b ? a : b; }
+
+double Parameter(double Wn, double Dn) { return static_cast<double>(-Extended{Wn} / Dn); }
+
+// The steps both forms share once D·n and W·n are known for each edge.
+template <class Vector, class Point, class Subtract>
+TClipResult Clip(Vector D, Point P1, const EdgeArray<Point>& Normals,
+                 const EdgeArray<Point>& EdgePoints, Subtract subtract) {
+    double tE = 0.0;
+    double tL = 1.0;
+    constexpr TClipResult rejected{};
+    for (std::size_t i = 0; i < Normals.size(); ++i) {
+        const auto W = subtract(P1, EdgePoints[i]);
+        const double Dn = DotProduct(D, Normals[i]);
+        const double Wn = DotProduct(W, Normals[i]);
+        if (Dn == 0.0) {
+            if (Wn < 0.0) return rejected;
+            continue;
+        }
+        const double t = Parameter(Wn, Dn);
+        if (Dn > 0.0) {
+            if (t > 1.0) return rejected;
+            tE = Max(t, tE);
+        } else {
+            if (t < 0.0) return rejected;
+            tL = Min(t, tL);
+        }
+    }
+    if (tE > tL) return rejected;
+    return {.accepted = true, .tE = tE, .tL = tL};
+}
+
+RealPoint Subtract(RealPoint a, RealPoint b) {
+    return {static_cast<double>(Extended{a.x} - b.x), static_cast<double>(Extended{a.y} - b.y)};
+}
+
+}  // namespace
+
+double DotProduct(IntVector a, IntVector b) { return static_cast<double>(a.x * b.x + a.y * b.y); }
+
+double DotProduct(RealPoint a, RealPoint b) {
+    return static_cast<double>(Extended{a.x} * b.x + Extended{a.y} * b.y);
+}
+
+TClipResult ClipSegment(IntPoint P1, IntPoint P2, const EdgeArray<IntPoint>& Normals,
+                        const EdgeArray<IntPoint>& EdgePoints) {
+    return Clip(IntVector{P2 - P1}, P1, Normals, EdgePoints,
+                [](IntPoint a, IntPoint b) { return a - b; });
+}
+
+TClipResult ClipSegment(RealPoint P1, RealPoint P2, const EdgeArray<RealPoint>& Normals,
+                        const EdgeArray<RealPoint>& EdgePoints) {
+    return Clip(Subtract(P2, P1), P1, Normals, EdgePoints, Subtract);
+}
