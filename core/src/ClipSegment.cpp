@@ -12,10 +12,16 @@ static_assert(std::numeric_limits<Extended>::digits >= 64,
               "(x86-64 extended precision); this target's long double is narrower");
 
 // max and min exactly as the algorithm defines them: the tie goes to b.
-double Max(double a, double b) { return a > b ? a : b; }
-double Min(double a, double b) { return a < b ? a : b; }
+double Max(double a, double b) {
+    return a > b ? a : b;
+}
+double Min(double a, double b) {
+    return a < b ? a : b;
+}
 
-double Parameter(double Wn, double Dn) { return static_cast<double>(-Extended{Wn} / Dn); }
+double Parameter(double Wn, double Dn) {
+    return static_cast<double>(-Extended{Wn} / Dn);
+}
 
 // The steps both forms share once D·n and W·n are known for each edge.
 template <class Vector, class Point, class Subtract>
@@ -51,7 +57,9 @@ RealPoint Subtract(RealPoint a, RealPoint b) {
 
 }  // namespace
 
-double DotProduct(IntVector a, IntVector b) { return static_cast<double>(a.x * b.x + a.y * b.y); }
+double DotProduct(IntVector a, IntVector b) {
+    return static_cast<double>(a.x * b.x + a.y * b.y);
+}
 
 double DotProduct(RealPoint a, RealPoint b) {
     return static_cast<double>(Extended{a.x} * b.x + Extended{a.y} * b.y);
