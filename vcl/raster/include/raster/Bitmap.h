@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "raster/Rgb.h"
+
+namespace raster {
+
+// A retained RGB picture: rows top to bottom, 3 bytes a pixel (r, g, b), no
+// padding, so data() can be handed to an image-drawing call as it is.
+class Bitmap {
+  public:
+    Bitmap(int width, int height, Rgb fill);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool contains(std::int64_t x, std::int64_t y) const {
+        return x >= 0 && y >= 0 && x < width_ && y < height_;
+    }
+
+    // Out-of-range positions are ignored by set_pixel; pixel() requires contains().
+    Rgb pixel(int x, int y) const;
+    void set_pixel(std::int64_t x, std::int64_t y, Rgb colour);
+    void fill(Rgb colour);
+
+    const std::uint8_t* data() const { return pixels_.data(); }
+
+  private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace raster
