@@ -6,20 +6,18 @@
 // The display must hold no other clients' windows.
 #include <X11/Xlib.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
