@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <vector>
+
+#include "raster/Bitmap.h"
+#include "vcl/Classes.h"
+
+// Colours, pens, brushes and the canvas every drawing goes through.
+
+// An opaque colour, 0x00BBGGRR.
+enum class TColor : std::uint32_t {};
+
+constexpr TColor RGB(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    return static_cast<TColor>(R | (G << 8) | (B << 16));
+}
+constexpr std::uint8_t GetRValue(TColor C) {
+    return static_cast<std::uint32_t>(C) & 0xFF;
+}
+constexpr std::uint8_t GetGValue(TColor C) {
+    return (static_cast<std::uint32_t>(C) >> 8) & 0xFF;
+}
+constexpr std::uint8_t GetBValue(TColor C) {
+    return (static_cast<std::uint32_t>(C) >> 16) & 0xFF;
+}
+
+inline constexpr TColor clBlack = RGB(0, 0, 0);
+inline constexpr TColor clMaroon = RGB(128, 0, 0);
+inline constexpr TColor clGreen = RGB(0, 128, 0);
+inline constexpr TColor clRed = RGB(255, 0, 0);
+inline constexpr TColor clLime = RGB(0, 255, 0);
+inline constexpr TColor clAqua = RGB(0, 255, 255);
+inline constexpr TColor clWhite = RGB(255, 255, 255);
+// System colours, resolved once for the whole layer: the button face is also
+// the face of every control, so a form in clBtnFace matches its buttons.
+inline constexpr TColor clBtnFace = RGB(240, 240, 240);
+inline constexpr TColor clWindowText = clBlack;
+// Not a colour: what Pixels answers outside the surface.
+inline constexpr TColor clNone = static_cast<TColor>(0x1FFFFFFF);
+
+std::ostream& operator<<(std::ostream& Out, TColor C);  // "RGB(r, g, b)" or "clNone"
+
+class TPen {
+  public:
+    TColor Color = clBlack;
+    int Width = 1;  // pixels; below 1 draws as 1
+};
+
+class TBrush {
+  public:
+    TColor Color = clWhite;
+};
+
+// One drawing call as a test reads it back: the call, its coordinates, and
+// the pen and brush in force at that call.
+enum class TCanvasOperationKind { MoveTo, LineTo, Rectangle };
+
+struct TCanvasOperation {
+    TCanvasOperationKind Kind = TCanvasOperationKind::MoveTo;
+    TPoint From;  // MoveTo: the point; LineTo: the pen position before; Rectangle: X1, Y1
+    TPoint To;    // MoveTo: the point; LineTo: the end point; Rectangle: X2, Y2
+    TColor PenColor = clBlack;
+    int PenWidth = 1;  // as set on the pen, before any clamping
+    TColor BrushColor = clWhite;
+
+    friend bool operator==(const TCanvasOperation&, const TCanvasOperation&) = default;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op);
+
+// A canvas draws into a retained RGB bitmap owned by the canvas; whoever
+// shows the canvas (a form, an image) shows that bitmap on every repaint.
+// Pixel rules are the rasterizer's (raster/Draw.h): a line leaves out its
+// last pixel, a wide pen is centred on the line, a one-pixel outline lies
+// inside the box its corners span; coordinates are 64-bit and anything off
+// the bitmap is cut off at no cost. Pen and brush persist between calls.
+class TCanvas : public TObject {
+    TPoint GetPenPos() const;
+    void SetPenPos(const TPoint& P);
+
+  public:
+    // A canvas of Width × Height pixels (each ≥ 0), filled with Fill.
+    TCanvas(int Width, int Height, TColor Fill);
+    ~TCanvas() override;
+
+    TPen* const Pen;
+    TBrush* const Brush;
+
+    // Sets the pen position; draws nothing.
+    void MoveTo(std::int64_t X, std::int64_t Y);
+    // A line with the pen from the pen position to (X, Y), which becomes the
+    // pen position.
+    void LineTo(std::int64_t X, std::int64_t Y);
+    // The box spanned by two opposite corners, in any order: inside filled
+    // with the brush, outline drawn with the pen. The pen position is kept.
+    void Rectangle(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2);
+    void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+
+    // Where the next LineTo starts; setting it is MoveTo (and is recorded as
+    // one).
+    TProperty<TCanvas, TPoint, &TCanvas::GetPenPos, &TCanvas::SetPenPos> PenPos{this};
+
+    // The pixel at (X, Y); clNone outside the bitmap.
+    TColor Pixels(int X, int Y) const;
+    int Width() const;
+    int Height() const;
+    const raster::Bitmap& Bitmap() const;
+
+    // Operation log for tests: while recording, every MoveTo, LineTo and
+    // Rectangle is appended to Operations(). Off at first.
+    void StartRecording();
+    void StopRecording();
+    void ClearOperations();
+    const std::vector<TCanvasOperation>& Operations() const;
+
+  private:
+    friend class TForm;
+    friend class TImage;
+
+    // Keeps the picture at the top-left, cuts what no longer fits, and fills
+    // new area with Fill: a form's client area changed.
+    void SetSize(int Width, int Height, TColor Fill);
+    void Changed();
+
+    std::function<void()> Repaint_;  // the owner's, after every change of the bitmap
+
+    TPen Pen_;
+    TBrush Brush_;
+    raster::Bitmap Bitmap_;
+    TPoint PenPos_;
+    bool Recording_ = false;
+    std::vector<TCanvasOperation> Operations_;
+};

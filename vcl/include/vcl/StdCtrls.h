@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "vcl/Controls.h"
+
+// Labels, edit fields and push buttons.
+
+// A line of text on its parent's background, top-left in its box. Caption is
+// UTF-8 and shown as it stands: no character has a special meaning.
+class TLabel : public TControl {
+    std::string GetCaption() const { return Caption_; }
+    void SetCaption(const std::string& Value);
+
+  public:
+    explicit TLabel(TComponent* AOwner);
+
+    TProperty<TLabel, std::string, &TLabel::GetCaption, &TLabel::SetCaption> Caption{this};
+
+  private:
+    std::string Caption_;
+};
+
+// A one-line edit field. Text is UTF-8 and may hold anything; the field
+// edits it fully (selection, clipboard) and validates nothing. Tab into the
+// field (or the form opening with the focus on it) selects the whole text;
+// Enter does nothing.
+class TEdit : public TControl {
+    std::string GetText() const;
+    void SetText(const std::string& Value);
+
+  public:
+    explicit TEdit(TComponent* AOwner);
+
+    TProperty<TEdit, std::string, &TEdit::GetText, &TEdit::SetText> Text{this};
+
+    bool InTabOrder() const override { return true; }
+    bool CanFocus() const override { return true; }
+};
+
+// A push button. Caption is UTF-8; '&' marks the next letter as the
+// button's access key (underlined; "&&" is a plain '&'); nothing else is
+// special. A click, or Space or Enter while it has the focus, fires Click().
+class TButton : public TControl {
+    std::string GetCaption() const { return Caption_; }
+    void SetCaption(const std::string& Value);
+
+  public:
+    explicit TButton(TComponent* AOwner);
+
+    TProperty<TButton, std::string, &TButton::GetCaption, &TButton::SetCaption> Caption{this};
+
+    bool InTabOrder() const override { return true; }
+    bool CanFocus() const override { return true; }
+
+  protected:
+    TButton(TComponent* AOwner, Fl_Widget* Widget);
+
+  private:
+    std::string Caption_;
+};
