@@ -1,0 +1,63 @@
+# Helpers for shell tests of GUI programs on the fixture's Xvfb. Source it:
+#   source "$X11_LIB"
+# Every wait has a timeout and polls a condition; none sleeps for a fixed time.
+
+# x11_wait_for SECONDS COMMAND [ARG...]: runs COMMAND until it succeeds;
+# fails after SECONDS.
+x11_wait_for() {
+    local seconds=$1 deadline
+    shift
+    deadline=$(($(date +%s%N) + seconds * 1000000000))
+    until "$@" >/dev/null 2>&1; do
+        (($(date +%s%N) < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
+# x11_find_window PID CLASS [SECONDS]: prints the id of a visible window of
+# process PID whose WM_CLASS is CLASS (exact match).
+x11_find_window() {
+    local pid=$1 class=$2 seconds=${3:-10}
+    timeout "$seconds" xdotool search --sync --onlyvisible --all --pid "$pid" \
+        --class "^$class\$" 2>/dev/null | head -n1
+}
+
+# x11_pixel WINDOW X Y: prints the pixel at (X, Y) of the window's contents
+# as "r,g,b" (0-255).
+x11_pixel() {
+    import -window "$1" ppm:- |
+        convert - -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# x11_prop WINDOW PROPERTY: prints the property's value as xprop shows it
+# (the text after " = " or ": "), empty if unset.
+x11_prop() {
+    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=:]*\(\(([^)]*)\)\)\? [=:] //p'
+}
+
+# x11_wait_exit PID SECONDS: waits for the child PID of this shell and
+# prints its exit status; after SECONDS it kills the child (status 143).
+x11_wait_exit() {
+    local pid=$1 seconds=$2 watchdog status=0
+    (
+        sleep "$seconds"
+        kill "$pid" 2>/dev/null
+    ) &
+    watchdog=$!
+    wait "$pid" || status=$?
+    kill "$watchdog" 2>/dev/null || true
+    wait "$watchdog" 2>/dev/null || true
+    echo "$status"
+}
+
+# x11_check NAME EXPECTED ACTUAL: prints a line and counts a failure when
+# they differ. x11_failures holds the count.
+x11_failures=0
+x11_check() {
+    if [[ $2 == "$3" ]]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: expected '$2', got '$3'"
+        x11_failures=$((x11_failures + 1))
+    fi
+}
