@@ -1,0 +1,219 @@
+// Time per ClipSegment call, integer and real forms, against a textbook
+// Liang–Barsky clipper in double on the same segments, in one run. The machine
+// is shared, so only the ratios mean anything; they are printed at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/ClipSegment.h"
+#include "core/ClipWindow.h"
+#include "core/Point.h"
+#include "core/TClipResult.h"
+
+// Every allocation of the process is counted, so that a benchmark can show its
+// timed loop allocates nothing. Out of line, or GCC takes the inlined free()
+// for a mismatch with new.
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr std::size_t kSegments = std::size_t{1} << 20;
+
+struct Segments {
+    std::vector<std::array<IntPoint, 2>> integer;
+    std::vector<std::array<RealPoint, 2>> real;
+};
+
+// A fixed pseudo-random set, coordinates −20..20, the same for every run.
+const Segments& TheSegments() {
+    static const Segments segments = [] {
+        Segments s;
+        std::mt19937_64 engine(20240611);
+        const auto coordinate = [&engine] { return static_cast<std::int32_t>(engine() % 41) - 20; };
+        s.integer.reserve(kSegments);
+        s.real.reserve(kSegments);
+        for (std::size_t i = 0; i < kSegments; ++i) {
+            const IntPoint P1{coordinate(), coordinate()};
+            const IntPoint P2{coordinate(), coordinate()};
+            s.integer.push_back({P1, P2});
+            s.real.push_back({RealPoint{static_cast<double>(P1.x), static_cast<double>(P1.y)},
+                              RealPoint{static_cast<double>(P2.x), static_cast<double>(P2.y)}});
+        }
+        return s;
+    }();
+    return segments;
+}
+
+// Liang–Barsky as the textbooks give it, for the window 0 ≤ x ≤ 8, 0 ≤ y ≤ 4.
+// Kept out of line like the core's clipper, so both pay for a call.
+[[gnu::noinline]] TClipResult LiangBarsky(RealPoint P1, RealPoint P2) {
+    constexpr double xmin = 0, ymin = 0, xmax = 8, ymax = 4;
+    const double dx = P2.x - P1.x;
+    const double dy = P2.y - P1.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {P1.x - xmin, xmax - P1.x, P1.y - ymin, ymax - P1.y};
+    double u1 = 0.0;
+    double u2 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return {};
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (r > u2) return {};
+            if (r > u1) u1 = r;
+        } else {
+            if (r < u1) return {};
+            if (r < u2) u2 = r;
+        }
+    }
+    return {.accepted = true, .tE = u1, .tL = u2};
+}
+
+template <class Clip, class Segment>
+void TimeClipper(benchmark::State& state, const std::vector<Segment>& segments, Clip clip) {
+    const std::size_t allocationsBefore = allocations.load();
+    std::size_t accepted = 0;
+    for (auto _ : state) {
+        for (const Segment& s : segments) {
+            const TClipResult r = clip(s[0], s[1]);
+            benchmark::DoNotOptimize(r);
+            accepted += r.accepted;
+        }
+    }
+    if (allocations.load() != allocationsBefore) {
+        state.SkipWithError("the timed loop allocated");
+        return;
+    }
+    benchmark::DoNotOptimize(accepted);
+    state.counters["per_clip"] = benchmark::Counter(
+        static_cast<double>(segments.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_LiangBarsky(benchmark::State& state) {
+    TimeClipper(state, TheSegments().real, LiangBarsky);
+}
+
+void BM_ClipSegmentInteger(benchmark::State& state) {
+    TimeClipper(state, TheSegments().integer, [](IntPoint P1, IntPoint P2) {
+        return ClipSegment(P1, P2, ClipWindow<IntPoint>.Normals, ClipWindow<IntPoint>.EdgePoints);
+    });
+}
+
+void BM_ClipSegmentReal(benchmark::State& state) {
+    TimeClipper(state, TheSegments().real, [](RealPoint P1, RealPoint P2) {
+        return ClipSegment(P1, P2, ClipWindow<RealPoint>.Normals, ClipWindow<RealPoint>.EdgePoints);
+    });
+}
+
+BENCHMARK(BM_LiangBarsky)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipSegmentInteger)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipSegmentReal)->Unit(benchmark::kMillisecond);
+
+// The console report, followed by the ratios of the medians of CPU time per
+// clip (or of the single run when there are no repetitions).
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const std::string name = run.run_name.function_name;
+            const double seconds =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double ns = seconds * 1e9 / static_cast<double>(kSegments);
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                median_[name] = ns;
+            } else if (run.run_type == Run::RT_Iteration) {
+                single_[name] = ns;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto ns = [this](const std::string& name) {
+            const auto m = median_.find(name);
+            if (m != median_.end()) return m->second;
+            const auto s = single_.find(name);
+            return s != single_.end() ? s->second : 0.0;
+        };
+        const double floor = ns("BM_LiangBarsky");
+        if (floor <= 0.0) return;
+        std::printf("\nns per clip (median CPU time): Liang-Barsky %.2f\n", floor);
+        struct Target {
+            const char* name;
+            const char* label;
+            double limit;
+        };
+        for (const Target& t : {Target{"BM_ClipSegmentInteger", "integer form", 1.2},
+                                Target{"BM_ClipSegmentReal", "real form", 2.0}}) {
+            const double time = ns(t.name);
+            if (time <= 0.0) continue;
+            const double ratio = time / floor;
+            std::printf("  %-13s %.2f ns  = %.2fx Liang-Barsky (target <= %.1fx: %s)\n", t.label,
+                        time, ratio, t.limit, ratio <= t.limit ? "met" : "missed");
+        }
+    }
+
+  private:
+    std::map<std::string, double> median_;
+    std::map<std::string, double> single_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Repetitions in shuffled order, so that a slow spell of the shared machine
+    // does not land on one clipper; flags on the command line still win.
+    std::vector<char*> args{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=9";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.end(), {repetitions.data(), interleave.data(), aggregates.data()});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    TheSegments();  // build the set before any timing
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
