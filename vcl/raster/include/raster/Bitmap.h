@@ -11,6 +11,8 @@ namespace raster {
 // padding, so data() can be handed to an image-drawing call as it is.
 class Bitmap {
   public:
+    // width and height ≥ 0 (a bitmap may be empty); negative sizes throw
+    // std::invalid_argument. Every pixel starts as `fill`.
     Bitmap(int width, int height, Rgb fill);
 
     int width() const { return width_; }
@@ -19,10 +21,16 @@ class Bitmap {
         return x >= 0 && y >= 0 && x < width_ && y < height_;
     }
 
-    // Out-of-range positions are ignored by set_pixel; pixel() requires contains().
+    // Out-of-range positions are ignored by set_pixel; pixel() requires
+    // contains() and throws std::out_of_range otherwise.
     Rgb pixel(int x, int y) const;
     void set_pixel(std::int64_t x, std::int64_t y, Rgb colour);
     void fill(Rgb colour);
+
+    // Sets the pixels of the half-open box [x_begin, x_end) × [y_begin, y_end)
+    // that lie inside the bitmap; an empty or inverted box sets none.
+    void fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x_end,
+                  std::int64_t y_end, Rgb colour);
 
     const std::uint8_t* data() const { return pixels_.data(); }
 

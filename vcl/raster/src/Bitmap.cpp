@@ -1,0 +1,106 @@
+#include "raster/Bitmap.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+
+namespace raster {
+
+namespace {
+
+constexpr std::size_t bytes_per_pixel = 3;
+
+// Pixels written one by one before the rest is copied from them; the block
+// stays in the first-level cache while it is copied forward.
+constexpr std::size_t copy_block_pixels = 1024;
+
+void fill_pixels(std::uint8_t* out, std::size_t count, Rgb colour) {
+    const std::size_t seed = std::min(count, std::size_t{8});
+    for (std::size_t i = 0; i < seed; ++i) {
+        out[3 * i] = colour.r;
+        out[3 * i + 1] = colour.g;
+        out[3 * i + 2] = colour.b;
+    }
+    const std::size_t total = count * bytes_per_pixel;
+    std::size_t done = seed * bytes_per_pixel;
+    const std::size_t block = std::min(count, copy_block_pixels) * bytes_per_pixel;
+    while (done < block) {
+        const std::size_t chunk = std::min(done, block - done);
+        std::memcpy(out + done, out, chunk);
+        done += chunk;
+    }
+    while (done < total) {
+        const std::size_t chunk = std::min(block, total - done);
+        std::memcpy(out + done, out, chunk);
+        done += chunk;
+    }
+}
+
+std::size_t checked_area(int width, int height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("raster::Bitmap: negative size");
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Rgb fill)
+    : width_(width), height_(height), pixels_(checked_area(width, height) * bytes_per_pixel) {
+    this->fill(fill);
+}
+
+Rgb Bitmap::pixel(int x, int y) const {
+    if (!contains(x, y)) throw std::out_of_range("raster::Bitmap::pixel: outside the bitmap");
+    const std::uint8_t* p =
+        pixels_.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                          static_cast<std::size_t>(x)) *
+                             bytes_per_pixel;
+    return Rgb{p[0], p[1], p[2]};
+}
+
+void Bitmap::set_pixel(std::int64_t x, std::int64_t y, Rgb colour) {
+    if (!contains(x, y)) return;
+    std::uint8_t* p =
+        pixels_.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                          static_cast<std::size_t>(x)) *
+                             bytes_per_pixel;
+    p[0] = colour.r;
+    p[1] = colour.g;
+    p[2] = colour.b;
+}
+
+void Bitmap::fill(Rgb colour) {
+    fill_pixels(pixels_.data(), pixels_.size() / 3, colour);
+}
+
+void Bitmap::fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x_end,
+                      std::int64_t y_end, Rgb colour) {
+    x_begin = std::max<std::int64_t>(x_begin, 0);
+    y_begin = std::max<std::int64_t>(y_begin, 0);
+    x_end = std::min<std::int64_t>(x_end, width_);
+    y_end = std::min<std::int64_t>(y_end, height_);
+    if (x_begin >= x_end || y_begin >= y_end) return;
+
+    const auto row_bytes = static_cast<std::size_t>(width_) * bytes_per_pixel;
+    const auto span = static_cast<std::size_t>(x_end - x_begin);
+    std::uint8_t* first = pixels_.data() + static_cast<std::size_t>(y_begin) * row_bytes +
+                          static_cast<std::size_t>(x_begin) * bytes_per_pixel;
+    if (span <= 4) {
+        for (std::int64_t y = y_begin; y < y_end; ++y) {
+            std::uint8_t* p = first + static_cast<std::size_t>(y - y_begin) * row_bytes;
+            for (std::size_t i = 0; i < span; ++i) {
+                p[3 * i] = colour.r;
+                p[3 * i + 1] = colour.g;
+                p[3 * i + 2] = colour.b;
+            }
+        }
+        return;
+    }
+    fill_pixels(first, span, colour);
+    for (std::int64_t y = y_begin + 1; y < y_end; ++y) {
+        std::memcpy(first + static_cast<std::size_t>(y - y_begin) * row_bytes, first,
+                    span * bytes_per_pixel);
+    }
+}
+
+}  // namespace raster
