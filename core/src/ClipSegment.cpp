@@ -1,6 +1,7 @@
 #include "core/ClipSegment.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -19,27 +20,40 @@ double Min(double a, double b) {
     return a < b ? a : b;
 }
 
-double Parameter(double Wn, double Dn) {
-    return static_cast<double>(-Extended{Wn} / Dn);
+// t = −Wn/Dn in extended precision, rounded to a double. The integer form
+// passes its exact 64-bit dot products: they are below 2^53, so converting
+// them straight to long double gives what the double would, one load sooner.
+template <class Number>
+double Parameter(Number Wn, Number Dn) {
+    return static_cast<double>(-static_cast<Extended>(Wn) / static_cast<Extended>(Dn));
 }
 
-// The steps both forms share once D·n and W·n are known for each edge.
-template <class Vector, class Point, class Subtract>
+std::int64_t ExactDot(IntVector a, IntVector b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+RealPoint Subtract(RealPoint a, RealPoint b) {
+    return {static_cast<double>(Extended{a.x} - b.x), static_cast<double>(Extended{a.y} - b.y)};
+}
+
+// The steps both forms share; `dot` gives D·n and W·n in the form's
+// arithmetic, compared with 0 exactly.
+template <class Vector, class Point, class Subtract, class Dot>
 TClipResult Clip(Vector D, Point P1, const EdgeArray<Point>& Normals,
-                 const EdgeArray<Point>& EdgePoints, Subtract subtract) {
+                 const EdgeArray<Point>& EdgePoints, Subtract subtract, Dot dot) {
     double tE = 0.0;
     double tL = 1.0;
     constexpr TClipResult rejected{};
     for (std::size_t i = 0; i < Normals.size(); ++i) {
         const auto W = subtract(P1, EdgePoints[i]);
-        const double Dn = DotProduct(D, Normals[i]);
-        const double Wn = DotProduct(W, Normals[i]);
-        if (Dn == 0.0) {
-            if (Wn < 0.0) return rejected;
+        const auto Dn = dot(D, Normals[i]);
+        const auto Wn = dot(W, Normals[i]);
+        if (Dn == 0) {
+            if (Wn < 0) return rejected;
             continue;
         }
         const double t = Parameter(Wn, Dn);
-        if (Dn > 0.0) {
+        if (Dn > 0) {
             if (t > 1.0) return rejected;
             tE = Max(t, tE);
         } else {
@@ -51,14 +65,10 @@ TClipResult Clip(Vector D, Point P1, const EdgeArray<Point>& Normals,
     return {.accepted = true, .tE = tE, .tL = tL};
 }
 
-RealPoint Subtract(RealPoint a, RealPoint b) {
-    return {static_cast<double>(Extended{a.x} - b.x), static_cast<double>(Extended{a.y} - b.y)};
-}
-
 }  // namespace
 
 double DotProduct(IntVector a, IntVector b) {
-    return static_cast<double>(a.x * b.x + a.y * b.y);
+    return static_cast<double>(ExactDot(a, b));
 }
 
 double DotProduct(RealPoint a, RealPoint b) {
@@ -67,11 +77,13 @@ double DotProduct(RealPoint a, RealPoint b) {
 
 TClipResult ClipSegment(IntPoint P1, IntPoint P2, const EdgeArray<IntPoint>& Normals,
                         const EdgeArray<IntPoint>& EdgePoints) {
-    return Clip(IntVector{P2 - P1}, P1, Normals, EdgePoints,
-                [](IntPoint a, IntPoint b) { return a - b; });
+    return Clip(
+        IntVector{P2 - P1}, P1, Normals, EdgePoints, [](IntPoint a, IntPoint b) { return a - b; },
+        ExactDot);
 }
 
 TClipResult ClipSegment(RealPoint P1, RealPoint P2, const EdgeArray<RealPoint>& Normals,
                         const EdgeArray<RealPoint>& EdgePoints) {
-    return Clip(Subtract(P2, P1), P1, Normals, EdgePoints, Subtract);
+    return Clip(Subtract(P2, P1), P1, Normals, EdgePoints, Subtract,
+                [](RealPoint a, RealPoint b) { return DotProduct(a, b); });
 }

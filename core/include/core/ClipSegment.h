@@ -16,13 +16,15 @@
 // Integer form. D = P2 − P1, W = P1 − EdgePoints[i] and the dot products are
 // exact in 64-bit integers (no wrap-around for any 32-bit input); each dot
 // product is then rounded to the nearest double, which is exact for the unit
-// normals of ClipWindow. Normal components must lie within ±2^29.
+// normals of ClipWindow. Normal components must lie within ±2^19, which keeps
+// every dot product below 2^53 and so exact as a double.
 // t = −Wn/Dn is divided in extended precision and rounded to a double.
 double DotProduct(IntVector a, IntVector b);
 TClipResult ClipSegment(IntPoint P1, IntPoint P2, const EdgeArray<IntPoint>& Normals,
                         const EdgeArray<IntPoint>& EdgePoints);
 
-// Real form. Inputs must be finite. D and W are subtracted in extended
+// Real form. Coordinates must be finite and below 8e307 in magnitude, so that
+// no difference overflows. D and W are subtracted in extended
 // precision (64-bit significand) and stored as doubles; a dot product is
 // evaluated in extended precision and rounded to a double; so is t = −Wn/Dn.
 double DotProduct(RealPoint a, RealPoint b);
