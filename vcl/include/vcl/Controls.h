@@ -50,10 +50,10 @@ class TControl : public TComponent {
 
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
-    // Fired by a click of the control (for buttons also by Space or Enter
-    // while focused). An exception that leaves the handler is given to the
-    // application's error display when the click came from the user;
-    // calling Click() directly lets it propagate.
+    // Fired by Click(). Buttons call it when clicked, or on Space or Enter
+    // while they have the focus; an exception that leaves the handler then
+    // goes to Application->HandleException and the loop goes on. Calling
+    // Click() directly lets it propagate.
     TNotifyEvent OnClick;
     virtual void Click();
 
@@ -78,6 +78,11 @@ class TControl : public TComponent {
     // holds the control (the toolkit places every widget that way).
     virtual void PlaceWidget();
 
+    int Left_ = 0;
+    int Top_ = 0;
+    int Width_ = 0;
+    int Height_ = 0;
+
   private:
     friend class TWinControl;
     friend struct TWidgetAccess;
@@ -85,10 +90,6 @@ class TControl : public TComponent {
 
     Fl_Widget* Widget_;
     TWinControl* Parent_ = nullptr;
-    int Left_ = 0;
-    int Top_ = 0;
-    int Width_ = 0;
-    int Height_ = 0;
     int TabOrder_ = -1;
 };
 

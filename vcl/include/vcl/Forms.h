@@ -111,9 +111,12 @@ class TForm : public TWinControl {
 
   private:
     friend struct TFormLoader;
+    friend struct TWidgetAccess;
     struct TState;
 
-    void Resized();
+    // The window's client size is now W × H.
+    void Resized(int W, int H);
+    void ResetCanvas();
 
     std::string Caption_;
     TColor Color_ = clBtnFace;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <FL/Enumerations.H>
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+
+#include "Toolkit.h"
+
+namespace vcl_detail {
+
+// A push button that Enter clicks while it has the focus, as Space does
+// (the toolkit's groups would otherwise take Enter for navigation).
+// Control may be nullptr (the message box's button).
+class TPushWidget : public Fl_Button, public TControlLink {
+  public:
+    explicit TPushWidget(TControl* C) : Fl_Button(0, 0, 75, 25), TControlLink(C) {
+        labeltype(LiteralLabel);
+        if (C != nullptr) callback(ClickCallback, C);
+    }
+
+    int handle(int Event) override {
+        if (Event == FL_KEYBOARD && Fl::focus() == this &&
+            (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
+            (Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) == 0) {
+            do_callback();
+            return 1;
+        }
+        return Fl_Button::handle(Event);
+    }
+};
+
+}  // namespace vcl_detail

@@ -1,0 +1,113 @@
+#include "Toolkit.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "vcl/Forms.h"
+
+namespace vcl_detail {
+
+namespace {
+
+void DrawLiteral(const Fl_Label* L, int X, int Y, int W, int H, Fl_Align Align) {
+    fl_font(L->font, L->size);
+    fl_color(static_cast<Fl_Color>(L->color));
+    fl_draw(L->value, X, Y, W, H, Align, L->image, 0);
+}
+
+void MeasureLiteral(const Fl_Label* L, int& W, int& H) {
+    fl_font(L->font, L->size);
+    fl_measure(L->value, W, H, 0);
+}
+
+[[noreturn]] void Fatal(const char* Format, ...) {
+    char Message[1024];
+    va_list Args;
+    va_start(Args, Format);
+    std::vsnprintf(Message, sizeof Message, Format, Args);
+    va_end(Args);
+    const char* Program = ProgramName().c_str();
+    if (std::strncmp(Message, "Can't open display", 18) == 0) {
+        const char* Display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "%s: cannot open display %s\n", Program,
+                     Display != nullptr ? Display : "");
+    } else {
+        std::fprintf(stderr, "%s: %s\n", Program, Message);
+    }
+    std::exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void EnsureToolkit() {
+    static const bool Done = [] {
+        // Sizes are pixels: the platform's 8-point font at 96 dpi.
+        FL_NORMAL_SIZE = FontSize;
+        // Arial's metrics fit layouts made for the platform's font; DejaVu,
+        // the fallback, is about a fifth wider.
+        Fl::set_font(FL_HELVETICA, " Liberation Sans,DejaVu Sans");
+        Fl::set_font(FL_HELVETICA_BOLD, "BLiberation Sans,DejaVu Sans");
+        const TColor Face = clBtnFace;
+        Fl::background(GetRValue(Face), GetGValue(Face), GetBValue(Face));
+        Fl::visible_focus(1);
+        Fl::set_labeltype(LiteralLabel, DrawLiteral, MeasureLiteral);
+        Fl::fatal = Fatal;
+        return true;
+    }();
+    (void)Done;
+}
+
+void OpenDisplay() {
+    EnsureToolkit();
+    if (fl_display != nullptr) return;
+    const char* Display = std::getenv("DISPLAY");
+    if (Display == nullptr || *Display == '\0') {
+        std::fprintf(stderr, "%s: cannot open display: DISPLAY is not set\n",
+                     ProgramName().c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    fl_open_display();  // Fatal() on failure
+}
+
+const std::string& ProgramName() {
+    static const std::string Name = program_invocation_short_name;
+    return Name;
+}
+
+Fl_Color ToFl(TColor C) {
+    return fl_rgb_color(GetRValue(C), GetGValue(C), GetBValue(C));
+}
+
+TControl* ControlOf(Fl_Widget* W) {
+    for (; W != nullptr; W = W->parent()) {
+        if (const auto* Link = dynamic_cast<const TControlLink*>(W)) return Link->Control;
+    }
+    return nullptr;
+}
+
+void SetUtf8Names(Fl_Widget* Window, const std::string& Title) {
+    auto* Win = Window->as_window();
+    if (Win == nullptr || !Win->shown() || fl_display == nullptr) return;
+    const Atom Utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+    const auto* Bytes = reinterpret_cast<const unsigned char*>(Title.data());
+    const int Length = static_cast<int>(Title.size());
+    XChangeProperty(fl_display, fl_xid(Win), XA_WM_NAME, Utf8, 8, PropModeReplace, Bytes, Length);
+    XChangeProperty(fl_display, fl_xid(Win), XA_WM_ICON_NAME, Utf8, 8, PropModeReplace, Bytes,
+                    Length);
+}
+
+void ClickCallback(Fl_Widget* /*W*/, void* Data) {
+    auto* Control = static_cast<TControl*>(Data);
+    TFormLoader::Invoke(Control, [Control] { Control->Click(); });
+}
+
+}  // namespace vcl_detail

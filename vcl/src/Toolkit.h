@@ -1,0 +1,76 @@
+#pragma once
+
+// The layer's own glue to FLTK; nothing outside vcl/src sees it.
+
+#include <FL/Enumerations.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Widget.H>
+
+#include <functional>
+#include <string>
+
+#include "vcl/Controls.h"
+#include "vcl/Graphics.h"
+
+namespace vcl_detail {
+
+// Fonts, colours, the literal label type and the fatal-error report; once,
+// before the first widget. Needs no display.
+void EnsureToolkit();
+
+// Opens the display, or reports why not and exits with status 1.
+void OpenDisplay();
+
+// The program's file name without directories.
+const std::string& ProgramName();
+
+// Labels drawn as they stand: no '@' symbols. '&' still marks an access key
+// in the labels of buttons (the widgets that ask for it), as on the platform.
+inline constexpr Fl_Labeltype LiteralLabel = FL_FREE_LABELTYPE;
+
+inline constexpr int FontSize = 11;
+
+Fl_Color ToFl(TColor C);
+
+// Creates a widget with no group current, so that it joins no group by
+// accident, and leaves none current afterwards.
+template <class W, class... Args>
+W* MakeWidget(Args&&... A) {
+    EnsureToolkit();
+    Fl_Group::current(nullptr);
+    W* Widget = new W(std::forward<Args>(A)...);
+    Fl_Group::current(nullptr);
+    return Widget;
+}
+
+// What every widget of a control knows of it.
+class TControlLink {
+  public:
+    explicit TControlLink(TControl* C) : Control(C) {}
+    virtual ~TControlLink() = default;
+    TControlLink(const TControlLink&) = delete;
+    TControlLink& operator=(const TControlLink&) = delete;
+
+    TControl* const Control;
+};
+
+// The control a widget belongs to, looking through its parents; nullptr if
+// none.
+TControl* ControlOf(Fl_Widget* W);
+
+// Sets WM_NAME and WM_ICON_NAME of a shown window to Title as UTF8_STRING
+// (FLTK writes UTF-8 bytes there as Latin-1).
+void SetUtf8Names(Fl_Widget* Window, const std::string& Title);
+
+// The callback of every control that clicks: Click() through the
+// application's exception handling.
+void ClickCallback(Fl_Widget* W, void* Data);
+
+}  // namespace vcl_detail
+
+// Access to the layer's private parts from its widgets.
+struct TWidgetAccess {
+    static Fl_Widget* Widget(const TControl& C) { return C.Widget(); }
+    static void Resized(TForm& F, int W, int H);
+    static void Moved(TForm& F, int X, int Y);
+};
