@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "vcl/Graphics.h"
+
+namespace {
+
+using Op = TCanvasOperationKind;
+
+// Every pixel of the canvas: Set(x, y) ? Ink : Paper.
+void ExpectPixels(const TCanvas& C, const std::function<bool(int, int)>& Set, TColor Ink,
+                  TColor Paper) {
+    for (int Y = 0; Y < C.Height(); ++Y) {
+        for (int X = 0; X < C.Width(); ++X) {
+            EXPECT_EQ(C.Pixels(X, Y), Set(X, Y) ? Ink : Paper) << "at (" << X << ", " << Y << ")";
+        }
+    }
+}
+
+TEST(NamedColours, AreTheirComponents) {
+    struct {
+        const char* Name;
+        TColor Colour;
+        int R, G, B;
+    } const Cases[] = {
+        {"clMaroon", clMaroon, 128, 0, 0},       {"clGreen", clGreen, 0, 128, 0},
+        {"clAqua", clAqua, 0, 255, 255},         {"clBlack", clBlack, 0, 0, 0},
+        {"clWindowText", clWindowText, 0, 0, 0}, {"clBtnFace", clBtnFace, 240, 240, 240},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(C.Colour, RGB(C.R, C.G, C.B));
+        EXPECT_EQ(GetRValue(C.Colour), C.R);
+        EXPECT_EQ(GetGValue(C.Colour), C.G);
+        EXPECT_EQ(GetBValue(C.Colour), C.B);
+    }
+}
+
+TEST(Canvas, LinesStartWhereThePenIsAndLeaveItAtTheirEnd) {
+    TCanvas C(8, 6, clWhite);
+    C.Pen->Color = clBlack;
+    C.MoveTo(1, 1);
+    C.LineTo(4, 1);
+    EXPECT_EQ(C.PenPos.Get(), (TPoint{4, 1}));
+    C.LineTo(4, 4);
+    EXPECT_EQ(C.PenPos.Get(), (TPoint{4, 4}));
+    // Each line leaves out its last pixel; the second starts on it.
+    ExpectPixels(
+        C,
+        [](int X, int Y) { return (Y == 1 && X >= 1 && X <= 3) || (X == 4 && Y >= 1 && Y <= 3); },
+        clBlack, clWhite);
+}
+
+TEST(Canvas, RectangleFillsWithTheBrushInsideThePenOutlineAndKeepsThePenPosition) {
+    TCanvas C(8, 7, clWhite);
+    C.Pen->Color = clRed;
+    C.Brush->Color = clAqua;
+    C.MoveTo(2, 3);
+    C.Rectangle(6, 5, 1, 1);  // corners in either order
+    EXPECT_EQ(C.PenPos.Get(), (TPoint{2, 3}));
+    for (int Y = 0; Y < C.Height(); ++Y) {
+        for (int X = 0; X < C.Width(); ++X) {
+            SCOPED_TRACE(testing::Message() << "at (" << X << ", " << Y << ")");
+            const bool Inside = X >= 1 && X < 6 && Y >= 1 && Y < 5;
+            const bool Edge = Inside && (X == 1 || X == 5 || Y == 1 || Y == 4);
+            EXPECT_EQ(C.Pixels(X, Y), Edge ? clRed : Inside ? clAqua : clWhite);
+        }
+    }
+}
+
+TEST(Canvas, PixelsOutsideAreNone) {
+    TCanvas C(3, 2, clWhite);
+    EXPECT_EQ(C.Pixels(-1, 0), clNone);
+    EXPECT_EQ(C.Pixels(3, 0), clNone);
+    EXPECT_EQ(C.Pixels(0, 2), clNone);
+    EXPECT_EQ(C.Pixels(2, 1), clWhite);
+}
+
+TEST(Canvas, RecordsEachCallWithThePenAndBrushInForce) {
+    TCanvas C(10, 10, clWhite);
+    C.MoveTo(0, 0);  // before recording: not logged
+    C.StartRecording();
+    C.Pen->Color = clGreen;
+    C.Brush->Color = clMaroon;
+    C.Rectangle(1, 2, 8, 9);
+    C.Pen->Color = clAqua;
+    C.MoveTo(-100000000000, 5);
+    C.LineTo(3, 4);
+    C.Pen->Color = clBlack;
+    C.Pen->Width = 3;
+    C.LineTo(100000000000, -7);
+    C.LineTo(6, 6);  // colour and width carry over
+    C.PenPos = TPoint{2, 2};
+    C.StopRecording();
+    C.LineTo(0, 0);  // after: not logged
+
+    const std::vector<TCanvasOperation> Expected = {
+        {Op::Rectangle, {1, 2}, {8, 9}, clGreen, 1, clMaroon},
+        {Op::MoveTo, {-100000000000, 5}, {-100000000000, 5}, clAqua, 1, clMaroon},
+        {Op::LineTo, {-100000000000, 5}, {3, 4}, clAqua, 1, clMaroon},
+        {Op::LineTo, {3, 4}, {100000000000, -7}, clBlack, 3, clMaroon},
+        {Op::LineTo, {100000000000, -7}, {6, 6}, clBlack, 3, clMaroon},
+        {Op::MoveTo, {2, 2}, {2, 2}, clBlack, 3, clMaroon},
+    };
+    EXPECT_EQ(C.Operations(), Expected);
+    C.ClearOperations();
+    EXPECT_TRUE(C.Operations().empty());
+}
+
+}  // namespace
