@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# varclip in a real window on the test display: the window opens with its
+# caption and an empty image area; a click draws the picture; more clicks,
+# shrinking and growing the window leave it as it was; the close box ends the
+# program with status 0.
+#   window.sh VARCLIP CLOSE_REQUEST
+set -euo pipefail
+program=${1:?usage: window.sh VARCLIP CLOSE_REQUEST}
+close_request=${2:?usage: window.sh VARCLIP CLOSE_REQUEST}
+# shellcheck source=../x11/lib.sh
+source "${X11_LIB:?run through the X11 fixture}"
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The image control's place in the client area.
+image=529x249+8+40
+
+# shot FILE: the image area as it is on screen.
+shot() {
+    import -window "$win" ppm:- | convert - -crop "$image" +repage "$1"
+}
+# pixel FILE X Y: "r,g,b" of a shot, in the image's coordinates.
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+# differing A B [GEOMETRY]: how many pixels differ (within GEOMETRY of both).
+differing() {
+    local a=$1 b=$2
+    if [[ -n ${3:-} ]]; then
+        convert "$a" -crop "$3" +repage "$work/a.ppm"
+        convert "$b" -crop "$3" +repage "$work/b.ppm"
+        a=$work/a.ppm b=$work/b.ppm
+    fi
+    compare -metric AE "$a" "$b" null: 2>&1 || true
+}
+geometry() {
+    xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}'
+}
+empty_area() {
+    shot "$work/now.ppm"
+    [[ $(convert "$work/now.ppm" -format %k info:) == 1 &&
+        $(pixel "$work/now.ppm" 0 0) == 240,240,240 ]]
+}
+drawn() {
+    [[ $(x11_pixel "$win" $((8 + 331)) $((40 + 120))) == 0,0,0 ]]
+}
+# shows_first [GEOMETRY]: the image area (within GEOMETRY) is as after the first click.
+shows_first() {
+    shot "$work/now.ppm"
+    [[ $(differing "$work/first.ppm" "$work/now.ppm" "${1:-}") == 0 ]]
+}
+
+"$program" &
+pid=$!
+win=$(x11_find_window "$pid" varclip)
+if [[ -z $win ]]; then
+    echo "FAIL no window of class varclip appeared"
+    exit 1
+fi
+
+x11_check "caption" '"Вариант 23"' "$(x11_prop "$win" _NET_WM_NAME)"
+x11_check "placed at (192, 124), 563 × 339" "563x339+192+124" "$(geometry)"
+if x11_wait_for 10 empty_area; then
+    x11_check "before a click the image area is the form's background" yes yes
+else
+    x11_check "before a click the image area is the form's background" \
+        "one colour, 240,240,240" "$(convert "$work/now.ppm" -format %k info:) colours"
+fi
+
+# BitBtn1 is at (8, 8), 113 × 25.
+xdotool mousemove --window "$win" 64 20 click 1
+if ! x11_wait_for 10 drawn; then
+    x11_check "a click draws the visible part" 0,0,0 "$(x11_pixel "$win" 339 160)"
+    exit 1
+fi
+shot "$work/first.ppm"
+declare -A expected=(
+    ["red frame, left side"]="100 120 255,0,0"
+    ["red frame, bottom side"]="200 199 255,0,0"
+    ["white inside the frame"]="150 100 255,255,255"
+    ["white outside the frame"]="20 20 255,255,255"
+    ["green at the image's top edge"]="295 0 0,255,0"
+    ["green below the frame"]="363 230 0,255,0"
+    ["black inside the frame"]="331 120 0,0,0"
+)
+for name in "${!expected[@]}"; do
+    read -r x y colour <<<"${expected[$name]}"
+    x11_check "$name" "$colour" "$(pixel "$work/first.ppm" "$x" "$y")"
+done
+
+# Two more clicks, then a shrink that hides most of the picture: the part
+# still shown is the first picture, in the same place.
+xdotool mousemove --window "$win" 64 20 click 1 click 1
+xdotool windowsize "$win" 300 200
+if x11_wait_for 10 shows_first 292x160+0+0; then
+    x11_check "shrunk, the part still shown is unchanged" yes yes
+else
+    x11_check "shrunk, the part still shown is unchanged" 0 \
+        "$(differing "$work/first.ppm" "$work/now.ppm" 292x160+0+0) pixels differ"
+fi
+xdotool windowsize "$win" 563 339
+if x11_wait_for 10 shows_first; then
+    x11_check "grown again, the picture is the first one" yes yes
+else
+    x11_check "grown again, the picture is the first one" 0 \
+        "$(differing "$work/first.ppm" "$work/now.ppm") pixels differ"
+fi
+
+"$close_request" "$win"
+# Not in $(...): a subshell cannot wait for this shell's child.
+x11_wait_exit "$pid" 10 >"$work/status"
+pid=
+status=$(<"$work/status")
+x11_check "the close box ends the program with status 0" 0 "$status"
+
+echo "$x11_failures failed"
+((x11_failures == 0))
