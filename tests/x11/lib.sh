@@ -32,7 +32,7 @@ x11_pixel() {
 # x11_prop WINDOW PROPERTY: prints the property's value as xprop shows it
 # (the text after " = " or ": "), empty if unset.
 x11_prop() {
-    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=:]*\(\(([^)]*)\)\)\? [=:] //p'
+    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^:=]*\(: \| = \)//p'
 }
 
 # x11_wait_exit PID SECONDS: waits for the child PID of this shell and

@@ -260,6 +260,8 @@ void ShowErrorBox(const std::string& Title, const std::string& Text) {
     Impl.Window = &Window;
     Impl.Ok = Ok;
 
+    // The focus goes back where it was once the box is gone.
+    Fl_Widget_Tracker Focus(Fl::focus());
     Window.show();
     Ok->take_focus();
     vcl_detail::SetUtf8Names(&Window, Title);
@@ -268,4 +270,5 @@ void ShowErrorBox(const std::string& Title, const std::string& Text) {
     while (Window.shown())
         Fl::wait(1e20);
     Fl::remove_timeout(CallHook, &Box);
+    if (Focus.exists() && Focus.widget() != nullptr) Focus.widget()->take_focus();
 }

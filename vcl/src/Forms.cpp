@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <exception>
 #include <typeinfo>
+#include <vector>
 
 #include "Toolkit.h"
 #include "vcl/Dialogs.h"
@@ -45,6 +46,18 @@ class TFormWindow : public Fl_Double_Window, public TControlLink {
         draw_children();
     }
 
+    int handle(int Event) override {
+        // The toolkit's groups tab through their own children, but a group
+        // that is the only one in its window never wraps round to its
+        // first child: the window takes Tab over once they give up.
+        if (Event == FL_KEYBOARD && Fl::event_key() == FL_Tab &&
+            (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) == 0 &&
+            Tab(Fl::event_state(FL_SHIFT) == 0)) {
+            return 1;
+        }
+        return Fl_Double_Window::handle(Event);
+    }
+
     void resize(int X, int Y, int W, int H) override {
         const bool Sized = W != w() || H != h();
         const bool Moved = X != x() || Y != y();
@@ -54,6 +67,30 @@ class TFormWindow : public Fl_Double_Window, public TControlLink {
     }
 
   private:
+    static void TabStops(const TWinControl& Parent, std::vector<TControl*>& Stops) {
+        for (int I = 0; I < Parent.ControlCount(); ++I) {
+            TControl* C = Parent.Controls(I);
+            Fl_Widget* W = TWidgetAccess::Widget(*C);
+            if (W->visible() == 0 || W->active() == 0) continue;
+            if (C->CanFocus()) Stops.push_back(C);
+            if (const auto* Inner = dynamic_cast<const TWinControl*>(C)) TabStops(*Inner, Stops);
+        }
+    }
+
+    bool Tab(bool Forward) {
+        std::vector<TControl*> Stops;
+        TabStops(*Form_, Stops);
+        if (Stops.empty()) return false;
+        const TControl* Current = vcl_detail::ControlOf(Fl::focus());
+        const auto Found = std::find(Stops.begin(), Stops.end(), Current);
+        const auto N = static_cast<std::ptrdiff_t>(Stops.size());
+        std::ptrdiff_t I = Found == Stops.end() ? (Forward ? -1 : 0) : Found - Stops.begin();
+        I = ((Forward ? I + 1 : I - 1) % N + N) % N;
+        // An edit selects all of its text, as Tab into it always does.
+        TWidgetAccess::Widget(*Stops[static_cast<std::size_t>(I)])->take_focus();
+        return true;
+    }
+
     // The close box (and the system menu's Close) closes the form; the
     // toolkit's default would also close it on Escape.
     static void CloseCallback(Fl_Widget* /*W*/, void* Data) {
@@ -210,8 +247,9 @@ void TForm::SetColor(const TColor& Value) {
 }
 
 bool TForm::GetVisible() const {
-    TFormWindow* W = WindowOf(*this);
-    return W->shown() != 0 && W->visible() != 0;
+    // Shown, that is: an iconified form (unmapped by the window manager)
+    // is still visible, as on the platform.
+    return WindowOf(*this)->shown() != 0;
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

@@ -131,4 +131,14 @@ unsigned long WindowId(const TForm& Form) {
     return Window->shown() ? fl_xid(Window) : 0;
 }
 
+TRect WorkArea() {
+    vcl_detail::OpenDisplay();
+    int X = 0;
+    int Y = 0;
+    int W = 0;
+    int H = 0;
+    Fl::screen_work_area(X, Y, W, H, 0);
+    return {X, Y, X + W, Y + H};
+}
+
 }  // namespace Testing

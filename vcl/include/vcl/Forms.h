@@ -82,6 +82,7 @@ class TForm : public TWinControl {
     // The background. Setting it changes the canvas brush too; the picture
     // already drawn stays.
     TProperty<TForm, TColor, &TForm::GetColor, &TForm::SetColor> Color{this};
+    // From Show until Close; a minimised form is still visible.
     TProperty<TForm, bool, &TForm::GetVisible, nullptr> Visible{this};
 
     // Read when the form is shown.

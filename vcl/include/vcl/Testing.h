@@ -49,4 +49,7 @@ void SetMessageBoxHook(std::function<void(TMessageBox& Box)> Hook);
 // The X window of a shown form, else 0.
 unsigned long WindowId(const TForm& Form);
 
+// The desktop's work area on the first screen. Needs a display.
+TRect WorkArea();
+
 }  // namespace Testing

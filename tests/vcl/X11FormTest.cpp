@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestForm.h"
+#include "vcl/Forms.h"
+#include "vcl/Testing.h"
+
+// The test form on a real display, driven from inside the process the way
+// the event loop delivers input.
+namespace {
+
+using Testing::TKey;
+
+class X11FormTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Application->CreateForm(TestFormDescription, Form);
+        ASSERT_EQ(Application->MainForm(), Form);
+        Form->Show();
+        ASSERT_TRUE(Testing::PumpUntil([this] { return Testing::WindowId(*Form) != 0; }, 10));
+    }
+    void TearDown() override {
+        Testing::SetMessageBoxHook(nullptr);
+        delete Form;
+    }
+
+    // What the hook saw of each box before it pressed Key in it.
+    struct TSeen {
+        std::string Title;
+        std::vector<std::string> Lines;
+        bool OkFocused = false;
+        TRect Bounds;
+        TRect OkBounds;
+    };
+    void DismissBoxesWith(TKey Key) {
+        Testing::SetMessageBoxHook([this, Key](TMessageBox& Box) {
+            Seen.push_back(
+                {Box.Title(), Box.Lines(), Box.OkFocused(), Box.Bounds(), Box.OkBounds()});
+            Testing::PressKey(Box, Key);
+        });
+    }
+
+    TTestForm* Form = nullptr;
+    std::vector<TSeen> Seen;
+};
+
+TEST_F(X11FormTest, OnResizeFiresOnceWhenShown) {
+    EXPECT_EQ(Form->Resizes, 1);
+    EXPECT_EQ(Form->Creates, 1);
+}
+
+TEST_F(X11FormTest, FocusStartsOnTheFirstControlInTabOrderAndTabFollowsTabOrder) {
+    EXPECT_EQ(Testing::FocusedControl(), Form->Button1);
+    const std::vector<TControl*> Cycle = {Form->EdB, Form->EdC,     Form->EdD,
+                                          Form->EdA, Form->BitBtn1, Form->Button1};
+    for (TControl* Next : Cycle) {
+        Testing::PressKey(*Form, TKey::Tab);
+        EXPECT_EQ(Testing::FocusedControl(), Next);
+    }
+    Testing::PressKey(*Form, TKey::BackTab);
+    EXPECT_EQ(Testing::FocusedControl(), Form->BitBtn1);
+}
+
+TEST_F(X11FormTest, TabIntoAnEditSelectsItsTextAndEnterThereDoesNothing) {
+    Testing::PressKey(*Form, TKey::Tab);
+    ASSERT_EQ(Testing::FocusedControl(), Form->EdB);
+    Testing::TypeText(*Form, "-12ж");
+    EXPECT_EQ(Form->EdB->Text, "-12ж");
+    Testing::PressKey(*Form, TKey::Return);
+    EXPECT_EQ(Testing::FocusedControl(), Form->EdB);
+    EXPECT_EQ(Form->EdB->Text, "-12ж");
+    EXPECT_EQ(Form->Clicks, 0);
+}
+
+TEST_F(X11FormTest, SpaceAndEnterClickTheFocusedButton) {
+    ASSERT_EQ(Testing::FocusedControl(), Form->Button1);
+    Testing::PressKey(*Form, TKey::Space);
+    EXPECT_EQ(Form->Clicks, 1);
+    Testing::PressKey(*Form, TKey::Return);
+    EXPECT_EQ(Form->Clicks, 2);
+}
+
+TEST_F(X11FormTest, EscapeDoesNotCloseTheForm) {
+    Testing::PressKey(*Form, TKey::Escape);
+    Testing::PressKey(*Form, TKey::Tab);
+    Testing::PressKey(*Form, TKey::Escape);
+    EXPECT_TRUE(Form->Visible);
+}
+
+TEST_F(X11FormTest, ErrorInAHandlerShowsTheErrorBoxAndEachKeyDismissesIt) {
+    Form->EdA->Text = "abc";
+    for (const TKey Key : {TKey::Return, TKey::Space, TKey::Escape}) {
+        SCOPED_TRACE(static_cast<int>(Key));
+        Seen.clear();
+        DismissBoxesWith(Key);
+        Testing::PressKey(*Form, TKey::Space);  // clicks Button1; returns once the box is gone
+        ASSERT_EQ(Seen.size(), 1u);
+        EXPECT_EQ(Seen[0].Title, Application->Title);
+        EXPECT_EQ(Seen[0].Lines, std::vector<std::string>{"'abc' is not a valid integer value."});
+        EXPECT_TRUE(Seen[0].OkFocused);
+        EXPECT_TRUE(Form->Visible);
+    }
+    EXPECT_EQ(Application->Title, "vcl_x11_tests");
+    EXPECT_EQ(Form->Clicks, 3);
+}
+
+TEST_F(X11FormTest, ErrorBoxShowsLongLiteralTextWrappedWithinTheScreen) {
+    const std::string Text = "'@->' a@b %s%n &x &&y @@ " + std::string(600, 'W');
+    Form->EdA->Text = Text;
+    DismissBoxesWith(TKey::Return);
+    Testing::Click(*Form->Button1);
+    ASSERT_EQ(Seen.size(), 1u);
+
+    const TRect Area = Testing::WorkArea();
+    const TRect& Box = Seen[0].Bounds;
+    const TRect& Ok = Seen[0].OkBounds;
+    EXPECT_GE(Box.Left, Area.Left);
+    EXPECT_LE(Box.Right, Area.Right);
+    EXPECT_GE(Ok.Top, Area.Top);
+    EXPECT_LE(Ok.Bottom, Area.Bottom);
+    EXPECT_GT(Seen[0].Lines.size(), 1u);
+    // Every character as typed, in order; only the spaces at the breaks go.
+    std::string Shown;
+    for (const std::string& L : Seen[0].Lines)
+        Shown += L;
+    std::string Expected = "'" + Text + "' is not a valid integer value.";
+    std::erase(Shown, ' ');
+    std::erase(Expected, ' ');
+    EXPECT_EQ(Shown, Expected);
+}
+
+TEST_F(X11FormTest, ShowExceptionEndsTheMessageWithOneFullStop) {
+    DismissBoxesWith(TKey::Return);
+    Application->ShowException(Exception("no stop"));
+    Application->ShowException(Exception("a stop."));
+    ASSERT_EQ(Seen.size(), 2u);
+    EXPECT_EQ(Seen[0].Lines, std::vector<std::string>{"no stop."});
+    EXPECT_EQ(Seen[1].Lines, std::vector<std::string>{"a stop."});
+}
+
+TEST_F(X11FormTest, CloseBoxEndsRun) {
+    auto Finished = std::make_shared<bool>(false);
+    auto TimedOut = std::make_shared<bool>(false);
+    Testing::Post([this] { Testing::SendCloseRequest(*Form); });
+    TTestForm* F = Form;
+    Testing::Post(
+        [Finished, TimedOut, F] {
+            if (*Finished) return;
+            *TimedOut = true;
+            F->Close();
+        },
+        20);
+    Application->Run();
+    *Finished = true;
+    EXPECT_FALSE(*TimedOut);
+    EXPECT_FALSE(Form->Visible);
+}
+
+}  // namespace
