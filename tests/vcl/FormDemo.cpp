@@ -2,6 +2,9 @@
 // a fixed-size form at a set place whose canvas shows a green frame, a
 // panel with an edit holding "abc", a button that converts it (and so
 // brings up the error box) and a close button.
+#include <cstdio>
+#include <exception>
+
 #include "vcl/Forms.h"
 
 class TDemoForm : public TForm {
@@ -65,8 +68,13 @@ const TFormDescription<TDemoForm> DemoFormDescription{
                   }}}};
 
 int main() {
-    Application->Initialize();
-    Application->CreateForm(DemoFormDescription, DemoForm);
-    Application->Run();
+    try {
+        Application->Initialize();
+        Application->CreateForm(DemoFormDescription, DemoForm);
+        Application->Run();
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "vcl_form_demo: %s\n", E.what());
+        return 1;
+    }
     return 0;
 }

@@ -43,7 +43,7 @@ std::size_t FittingPrefix(std::string_view S, int MaxWidth,
     if (Lo == S.size() || Measure(S.substr(0, Lo)) > MaxWidth) return Lo;
     std::size_t Hi = Lo;
     for (std::size_t Step = 1;; Step *= 2) {
-        Hi = Lo;
+        // Here Hi == Lo, the longest prefix known to fit.
         for (std::size_t K = 0; K < Step && Hi < S.size(); ++K)
             Hi = NextChar(S, Hi);
         if (Measure(S.substr(0, Hi)) > MaxWidth) break;

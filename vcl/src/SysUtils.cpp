@@ -84,11 +84,7 @@ std::int64_t Round(long double X) {
     // Exact: X − trunc(X) loses nothing in binary floating point.
     const long double Whole = std::trunc(X);
     const long double Fraction = X - Whole;
-    long double Result = Whole;
-    if (std::fabs(Fraction) > 0.5L) {
-        Result = Whole + (X < 0 ? -1.0L : 1.0L);
-    } else if (std::fabs(Fraction) == 0.5L && std::fmod(Whole, 2.0L) != 0) {
-        Result = Whole + (X < 0 ? -1.0L : 1.0L);
-    }
-    return ToInt64(Result);
+    const long double Distance = std::fabs(Fraction);
+    const bool Away = Distance > 0.5L || (Distance == 0.5L && std::fmod(Whole, 2.0L) != 0);
+    return ToInt64(Away ? Whole + (X < 0 ? -1.0L : 1.0L) : Whole);
 }

@@ -80,7 +80,8 @@ class TProperty {
         return *this;
     }
     TProperty& operator=(const TProperty& Other) requires(Setter != nullptr) {
-        return *this = Other.Get();
+        if (this != &Other) (Owner_->*Setter)(Other.Get());
+        return *this;
     }
 
     T Get() const { return (Owner_->*Getter)(); }

@@ -131,7 +131,7 @@ struct TControlDescription;
 // The controls a description holds, in the order given.
 template <class TF>
 struct TControlList {
-    TControlList() noexcept {}
+    TControlList() noexcept = default;
     TControlList(std::initializer_list<TControlDescription<TF>> Items) : Items(Items) {}
 
     bool empty() const { return Items.empty(); }
