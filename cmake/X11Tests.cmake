@@ -7,17 +7,21 @@
 # run beside each other.
 include_guard(GLOBAL)
 
-set(CLIPDEMO_X11_DIR ${PROJECT_SOURCE_DIR}/tests/x11)
-set(CLIPDEMO_X11_STATE ${PROJECT_BINARY_DIR}/x11/xvfb.state)
+# Cache variables, not plain ones: the guard keeps this file from running
+# again in the other folders that include it, and they need the paths too.
+set(CLIPDEMO_X11_DIR ${PROJECT_SOURCE_DIR}/tests/x11 CACHE INTERNAL "tests/x11")
+set(CLIPDEMO_X11_STATE ${PROJECT_BINARY_DIR}/x11/xvfb.state CACHE INTERNAL "Xvfb state file")
 
 add_test(NAME x11.xvfb_start COMMAND bash ${CLIPDEMO_X11_DIR}/xvfb-start.sh ${CLIPDEMO_X11_STATE})
 set_tests_properties(x11.xvfb_start PROPERTIES FIXTURES_SETUP X11 RESOURCE_LOCK X11 TIMEOUT 30)
 add_test(NAME x11.xvfb_stop COMMAND bash ${CLIPDEMO_X11_DIR}/xvfb-stop.sh ${CLIPDEMO_X11_STATE})
 set_tests_properties(x11.xvfb_stop PROPERTIES FIXTURES_CLEANUP X11 RESOURCE_LOCK X11 TIMEOUT 30)
 
-# The X and font libraries keep caches until exit; LeakSanitizer would take
+# The font library keeps its caches until exit; LeakSanitizer would take
 # them for our leaks.
-set(CLIPDEMO_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${CLIPDEMO_X11_DIR}/lsan.supp:print_suppressions=0")
+set(CLIPDEMO_LSAN_OPTIONS
+    "LSAN_OPTIONS=suppressions=${CLIPDEMO_X11_DIR}/lsan.supp:print_suppressions=0"
+    CACHE INTERNAL "LeakSanitizer options of X11 tests")
 
 function(clipdemo_add_x11_test)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;TIMEOUT" "COMMAND;ENVIRONMENT")
