@@ -162,6 +162,28 @@ TEST_F(FormTest, ImageCanvasIsMadeWhiteAtFirstUseAndKept) {
     EXPECT_EQ(C->Pixels(4, 0), clRed);
 }
 
+TEST_F(FormTest, GrowingTheClientAreaKeepsThePictureAndFillsTheRestWithTheColour) {
+    Form->Canvas->Pen->Color = clGreen;
+    Form->Canvas->Rectangle(0, 0, 400, 200);
+    Form->ClientWidth = 500;
+    Form->ClientHeight = 220;
+    TCanvas* C = Form->Canvas;
+    ASSERT_EQ(C->Width(), 500);
+    ASSERT_EQ(C->Height(), 220);
+    EXPECT_EQ(C->Pixels(0, 0), clGreen);
+    EXPECT_EQ(C->Pixels(399, 199), clGreen);
+    EXPECT_EQ(C->Pixels(200, 100), clMaroon);
+    EXPECT_EQ(C->Pixels(400, 0), clMaroon);
+    EXPECT_EQ(C->Pixels(0, 200), clMaroon);
+    EXPECT_EQ(C->Pixels(499, 219), clMaroon);
+    // The controls keep their place and size.
+    EXPECT_EQ(Form->Panel1->Left, 240);
+    EXPECT_EQ(Form->Panel1->Width, 150);
+    EXPECT_EQ(Form->EdA->Top, 8);
+    // Not yet shown: OnResize waits for Show.
+    EXPECT_EQ(Form->Resizes, 0);
+}
+
 TEST_F(FormTest, DeletingAParentDeletesItsControls) {
     const int Before = Form->ComponentCount();
     delete Form->Panel1;

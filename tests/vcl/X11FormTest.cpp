@@ -47,9 +47,19 @@ class X11FormTest : public testing::Test {
     std::vector<TSeen> Seen;
 };
 
-TEST_F(X11FormTest, OnResizeFiresOnceWhenShown) {
+TEST_F(X11FormTest, OnResizeFiresOnceWhenShownThenOnEveryResize) {
     EXPECT_EQ(Form->Resizes, 1);
     EXPECT_EQ(Form->Creates, 1);
+    Form->ClientWidth = 420;
+    EXPECT_EQ(Form->Resizes, 2);
+    Form->ClientWidth = 420;
+    EXPECT_EQ(Form->Resizes, 2);
+}
+
+TEST_F(X11FormTest, DesktopCentreIsTheMiddleOfTheWorkArea) {
+    const TRect Area = Testing::WorkArea();
+    EXPECT_EQ(Form->Left, Area.Left + (Area.Width() - 400) / 2);
+    EXPECT_EQ(Form->Top, Area.Top + (Area.Height() - 200) / 2);
 }
 
 TEST_F(X11FormTest, FocusStartsOnTheFirstControlInTabOrderAndTabFollowsTabOrder) {
