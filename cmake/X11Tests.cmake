@@ -33,7 +33,10 @@ function(clipdemo_add_x11_test)
   endif()
   add_test(NAME ${arg_NAME}
            COMMAND bash ${CLIPDEMO_X11_DIR}/with-display.sh ${CLIPDEMO_X11_STATE} ${arg_COMMAND})
-  set(environment ${CLIPDEMO_LSAN_OPTIONS} ${arg_ENVIRONMENT})
+  # FLTK reopens the X input method whenever one of its windows is
+  # destroyed (a message box, say), and that parses the locale's compose
+  # table anew: about 10 ms a time. Tests compose no characters.
+  set(environment ${CLIPDEMO_LSAN_OPTIONS} XCOMPOSEFILE=/dev/null ${arg_ENVIRONMENT})
   set_tests_properties(${arg_NAME} PROPERTIES
     FIXTURES_REQUIRED X11
     RESOURCE_LOCK X11
