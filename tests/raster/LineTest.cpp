@@ -285,6 +285,23 @@ TEST(Line, MatchesTheOracleForLongLinesThroughASmallBitmap) {
     }
 }
 
+// Pens wider than 64 work their disc out row by row instead of from a table.
+TEST(Line, VeryWidePensMatchTheOracle) {
+    const std::pair<Point, Point> lines[] = {
+        {{-30, 5}, {50, 17}}, {{10, -40}, {3, 60}}, {{45, 30}, {-20, -10}}, {{7, 7}, {8, 7}}};
+    for (const auto& [from, to] : lines) {
+        for (const int width : {65, 70}) {
+            SCOPED_TRACE(testing::Message() << "(" << from.x << ", " << from.y << ")-(" << to.x
+                                            << ", " << to.y << ") width " << width);
+            Bitmap b(24, 18, white);
+            draw_line(b, from, to, black, width);
+            oracle::Picture expected(24, 18, white);
+            expected.line(from, to, black, width);
+            EXPECT_TRUE(raster_test::matches(b, expected));
+        }
+    }
+}
+
 // Lines whose ends lie about 10^11 away. Each is drawn on a large bitmap and,
 // shifted, on a small bitmap that sits at an offset inside the large one;
 // both must match the oracle and each other.

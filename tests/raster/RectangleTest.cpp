@@ -189,6 +189,22 @@ TEST(Rectangle, MatchesTheOracleForBoxesAroundASmallBitmap) {
     }
 }
 
+TEST(Rectangle, VeryWidePensMatchTheOracle) {
+    const std::pair<Point, Point> boxes[] = {
+        {{-5, 3}, {30, 10}}, {{4, 4}, {6, 6}}, {{50, 2}, {90, 9}}};
+    for (const auto& [a, b] : boxes) {
+        for (const int width : {65, 70}) {
+            SCOPED_TRACE(testing::Message() << "(" << a.x << ", " << a.y << ")-(" << b.x << ", "
+                                            << b.y << ") width " << width);
+            Bitmap bitmap(24, 18, grey);
+            draw_rectangle(bitmap, a, b, green, width, maroon);
+            oracle::Picture expected(24, 18, grey);
+            expected.rectangle(a, b, green, width, maroon);
+            EXPECT_TRUE(raster_test::matches(bitmap, expected));
+        }
+    }
+}
+
 // The two pictures the programs draw, operation by operation.
 TEST(Scene, ClearFrameAndSegmentOfAClick) {
     constexpr Rgb button_face{240, 240, 240};

@@ -5,37 +5,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "PixelSpan.h"
+
 namespace raster {
 
 namespace {
 
-constexpr std::size_t bytes_per_pixel = 3;
-
-// Pixels written one by one before the rest is copied from them; the block
-// stays in the first-level cache while it is copied forward.
-constexpr std::size_t copy_block_pixels = 1024;
-
-void fill_pixels(std::uint8_t* out, std::size_t count, Rgb colour) {
-    const std::size_t seed = std::min(count, std::size_t{8});
-    for (std::size_t i = 0; i < seed; ++i) {
-        out[3 * i] = colour.r;
-        out[3 * i + 1] = colour.g;
-        out[3 * i + 2] = colour.b;
-    }
-    const std::size_t total = count * bytes_per_pixel;
-    std::size_t done = seed * bytes_per_pixel;
-    const std::size_t block = std::min(count, copy_block_pixels) * bytes_per_pixel;
-    while (done < block) {
-        const std::size_t chunk = std::min(done, block - done);
-        std::memcpy(out + done, out, chunk);
-        done += chunk;
-    }
-    while (done < total) {
-        const std::size_t chunk = std::min(block, total - done);
-        std::memcpy(out + done, out, chunk);
-        done += chunk;
-    }
-}
+using detail::bytes_per_pixel;
+using detail::fill_pixels;
 
 std::size_t checked_area(int width, int height) {
     if (width < 0 || height < 0) throw std::invalid_argument("raster::Bitmap: negative size");
@@ -85,14 +62,9 @@ void Bitmap::fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x
     const auto span = static_cast<std::size_t>(x_end - x_begin);
     std::uint8_t* first = pixels_.data() + static_cast<std::size_t>(y_begin) * row_bytes +
                           static_cast<std::size_t>(x_begin) * bytes_per_pixel;
-    if (span <= 4) {
+    if (span < 8) {
         for (std::int64_t y = y_begin; y < y_end; ++y) {
-            std::uint8_t* p = first + static_cast<std::size_t>(y - y_begin) * row_bytes;
-            for (std::size_t i = 0; i < span; ++i) {
-                p[3 * i] = colour.r;
-                p[3 * i + 1] = colour.g;
-                p[3 * i + 2] = colour.b;
-            }
+            fill_pixels(first + static_cast<std::size_t>(y - y_begin) * row_bytes, span, colour);
         }
         return;
     }

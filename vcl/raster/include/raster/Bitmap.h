@@ -32,7 +32,9 @@ class Bitmap {
     void fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x_end,
                   std::int64_t y_end, Rgb colour);
 
+    // The pixels as described above: width()·3 bytes a row, height() rows.
     const std::uint8_t* data() const { return pixels_.data(); }
+    std::uint8_t* data() { return pixels_.data(); }
 
   private:
     int width_;
