@@ -117,6 +117,18 @@ TEST_F(X11FormTest, ErrorInAHandlerShowsTheErrorBoxAndEachKeyDismissesIt) {
     EXPECT_EQ(Form->Clicks, 3);
 }
 
+TEST_F(X11FormTest, ErrorBoxCloseBoxDismissesIt) {
+    int Boxes = 0;
+    Testing::SetMessageBoxHook([&Boxes](TMessageBox& Box) {
+        ++Boxes;
+        Testing::SendCloseRequest(Box);
+    });
+    Form->EdA->Text = "";
+    Testing::Click(*Form->Button1);  // returns once the box is gone
+    EXPECT_EQ(Boxes, 1);
+    EXPECT_TRUE(Form->Visible);
+}
+
 TEST_F(X11FormTest, ErrorBoxShowsLongLiteralTextWrappedWithinTheScreen) {
     const std::string Text = "'@->' a@b %s%n &x &&y @@ " + std::string(600, 'W');
     Form->EdA->Text = Text;

@@ -58,6 +58,19 @@ void PressKeyIn(Fl_Window* Window, TKey Key) {
     }
 }
 
+void SendDeleteWindow(Fl_Window* Window) {
+    if (!Window->shown()) return;
+    XEvent Event{};
+    Event.xclient.type = ClientMessage;
+    Event.xclient.window = fl_xid(Window);
+    Event.xclient.message_type = XInternAtom(fl_display, "WM_PROTOCOLS", False);
+    Event.xclient.format = 32;
+    Event.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
+    Event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(fl_display, fl_xid(Window), False, NoEventMask, &Event);
+    XFlush(fl_display);
+}
+
 void RunPosted(void* Data) {
     std::unique_ptr<std::function<void()>> Action(static_cast<std::function<void()>*>(Data));
     (*Action)();
@@ -109,17 +122,11 @@ void Click(TControl& Control) {
 }
 
 void SendCloseRequest(TForm& Form) {
-    Fl_Window* Window = WindowOf(Form);
-    if (!Window->shown()) return;
-    XEvent Event{};
-    Event.xclient.type = ClientMessage;
-    Event.xclient.window = fl_xid(Window);
-    Event.xclient.message_type = XInternAtom(fl_display, "WM_PROTOCOLS", False);
-    Event.xclient.format = 32;
-    Event.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
-    Event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(fl_display, fl_xid(Window), False, NoEventMask, &Event);
-    XFlush(fl_display);
+    SendDeleteWindow(WindowOf(Form));
+}
+
+void SendCloseRequest(TMessageBox& Box) {
+    SendDeleteWindow(Box.Impl().Window);
 }
 
 void SetMessageBoxHook(std::function<void(TMessageBox& Box)> Hook) {

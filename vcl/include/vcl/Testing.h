@@ -37,9 +37,10 @@ TControl* FocusedControl();
 // Application->HandleException. Needs no display.
 void Click(TControl& Control);
 
-// Asks the form to close the way its close box does: a WM_DELETE_WINDOW
-// message sent through the X server. Needs the form shown.
+// Asks the form (or box) to close the way its close box does: a
+// WM_DELETE_WINDOW message sent through the X server. Needs it shown.
 void SendCloseRequest(TForm& Form);
+void SendCloseRequest(TMessageBox& Box);
 
 // Hook called whenever a message box is on screen with its OK button
 // focused, from inside the box's modal loop; Box.Dismiss() or a key press
