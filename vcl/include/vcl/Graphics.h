@@ -75,7 +75,8 @@ std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op);
 // Pixel rules are the rasterizer's (raster/Draw.h): a line leaves out its
 // last pixel, a wide pen is centred on the line, a one-pixel outline lies
 // inside the box its corners span; coordinates are 64-bit and anything off
-// the bitmap is cut off at no cost. Pen and brush persist between calls.
+// the bitmap is cut off at no cost (a line with a point beyond ±2^60 throws
+// std::out_of_range and draws nothing). Pen and brush persist between calls.
 class TCanvas : public TObject {
     TPoint GetPenPos() const;
     void SetPenPos(const TPoint& P);
