@@ -11,7 +11,8 @@ namespace raster {
 // Pixel rules. Whatever falls outside the bitmap is cut off; the pixels set
 // inside are exactly those the same call would set on an unbounded bitmap,
 // and the cost grows with them (times the pen width for a wide pen), not with
-// the length of the line or the size of the rectangle.
+// the length of the line or the size of the rectangle. Drawing allocates
+// nothing.
 //
 // Pen. A pen of width w ≥ 1 stamps a disc of diameter w: with lo = −⌊w/2⌋ and
 // hi = lo + w − 1, the stamp centred on pixel (x, y) is the pixels (x+a, y+b),
