@@ -51,8 +51,8 @@ void FuzzInteger(const std::uint8_t* data) {
 
 void FuzzReal(const std::uint8_t* data) {
     double c[4];
-    for (int i = 0; i < 4; ++i) {
-        c[i] = Take<double>(data + 8 * i);
+    for (std::size_t i = 0; i < 4; ++i) {
+        c[i] = Take<double>(data + sizeof(double) * i);
         if (!std::isfinite(c[i])) return;
         if (std::fabs(c[i]) > 1e6) c[i] = std::fmod(c[i], 1e6);  // exact
     }
