@@ -25,7 +25,7 @@ elif (($# == 0)); then
     # "Отсечь отрезок"; the black line along the window's right side.
     segclip) read -r click_x click_y pixel_x pixel_y colour <<<"532 128 430 100 0,0,0" ;;
     # "Отсечь"; the black visible part, half way down the window.
-    varclip) read -r click_x click_y pixel_x pixel_y colour <<<"64 20 330 160 0,0,0" ;;
+    varclip) read -r click_x click_y pixel_x pixel_y colour <<<"64 20 339 160 0,0,0" ;;
     *)
         echo "screenshot.sh: no built-in case for $name; give CLICK_X CLICK_Y PIXEL_X PIXEL_Y R,G,B" >&2
         exit 2
