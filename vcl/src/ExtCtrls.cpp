@@ -40,10 +40,7 @@ class TImageWidget : public Fl_Widget, public TControlLink {
 
     void draw() override {
         if (!Image_->HasCanvas()) return;
-        const raster::Bitmap& B = Image_->Canvas->Bitmap();
-        const int W = std::min(B.width(), w());
-        const int H = std::min(B.height(), h());
-        if (W > 0 && H > 0) fl_draw_image(B.data(), x(), y(), W, H, 3, B.width() * 3);
+        vcl_detail::DrawBitmap(Image_->Canvas->Bitmap(), x(), y(), w(), h());
     }
 
   private:

@@ -37,7 +37,7 @@ class TFormWindow : public Fl_Double_Window, public TControlLink {
             const raster::Bitmap& B = Form_->Canvas->Bitmap();
             const int W = std::min(B.width(), w());
             const int H = std::min(B.height(), h());
-            if (W > 0 && H > 0) fl_draw_image(B.data(), 0, 0, W, H, 3, B.width() * 3);
+            vcl_detail::DrawBitmap(B, 0, 0, W, H);
             // Outside the bitmap only until the resize reaches the canvas.
             fl_color(vcl_detail::ToFl(Form_->Color));
             if (W < w()) fl_rectf(W, 0, w() - W, h());
@@ -114,8 +114,7 @@ struct TFrame {
 TFrame FrameOf(Fl_Window* W) {
     TFrame F;
     if (fl_display == nullptr || !W->shown()) return F;
-    const Atom Extents = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", True);
-    if (Extents == None) return F;
+    const Atom Extents = vcl_detail::CachedAtom("_NET_FRAME_EXTENTS");
     Atom Type = None;
     int Format = 0;
     unsigned long Count = 0;
@@ -170,7 +169,7 @@ void SetMotifHints(Fl_Window* W, TFormBorderStyle Style, TBorderIcons Icons) {
         }
     }
     const long Hints[5] = {1 | 2, Functions, Decorations, 0, 0};  // flags: functions, decorations
-    const Atom Motif = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+    const Atom Motif = vcl_detail::CachedAtom("_MOTIF_WM_HINTS");
     XChangeProperty(fl_display, fl_xid(W), Motif, Motif, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(Hints), 5);
 }
@@ -275,14 +274,12 @@ void TForm::Resized(int W, int H) {
     if (State_->Sized && OnResize) TFormLoader::Invoke(this, [this] { OnResize(this); });
 }
 
-void TForm::ResetCanvas() {
-    TFormWindow* W = WindowOf(*this);
-    auto Repaint = std::move(Canvas_->Repaint_);
+void TForm::ResetCanvas(int W, int H) {
+    Canvas_->Bitmap_ =
+        raster::Bitmap(W, H, {GetRValue(Color_), GetGValue(Color_), GetBValue(Color_)});
     *Canvas_->Pen = TPen{};
     Canvas_->Brush->Color = Color_;
-    Canvas_->SetSize(0, 0, Color_);
-    Canvas_->SetSize(W->w(), W->h(), Color_);
-    Canvas_->Repaint_ = std::move(Repaint);
+    Canvas_->Changed();
 }
 
 void TForm::Show() {
@@ -445,8 +442,10 @@ void TFormLoader::ApplyForm(TForm& F, const std::string& Caption, int Left, int 
     F.Position = Position;
     const int W = ClientWidth > 0 ? ClientWidth : Width > 0 ? Width : F.ClientWidth;
     const int H = ClientHeight > 0 ? ClientHeight : Height > 0 ? Height : F.ClientHeight;
+    // A fresh canvas first, so that the resize finds it at its size and has
+    // no picture to carry over.
+    F.ResetCanvas(W, H);
     WindowOf(F)->resize(Left, Top, W, H);
-    F.ResetCanvas();
 }
 
 void TFormLoader::Adopt(TApplication& A, TForm* F) {

@@ -6,11 +6,14 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "vcl/Forms.h"
 
@@ -87,6 +90,28 @@ Fl_Color ToFl(TColor C) {
     return fl_rgb_color(GetRValue(C), GetGValue(C), GetBValue(C));
 }
 
+void DrawBitmap(const raster::Bitmap& B, int X, int Y, int W, int H) {
+    W = std::min(W, B.width());
+    H = std::min(H, B.height());
+    // In strips: the toolkit converts an image through a buffer as large as
+    // what it is given, which for a whole form would be most of a megabyte.
+    constexpr int Strip = 8;
+    const int Stride = B.width() * 3;
+    for (int Top = 0; Top < H; Top += Strip) {
+        const std::uint8_t* Row = B.data() + static_cast<std::size_t>(Top) * Stride;
+        fl_draw_image(Row, X, Y + Top, W, std::min(Strip, H - Top), 3, Stride);
+    }
+}
+
+unsigned long CachedAtom(const char* Name) {
+    static std::map<std::string, Atom, std::less<>> Atoms;
+    const auto Found = Atoms.find(Name);
+    if (Found != Atoms.end()) return Found->second;
+    const Atom A = XInternAtom(fl_display, Name, False);
+    Atoms.emplace(Name, A);
+    return A;
+}
+
 TControl* ControlOf(Fl_Widget* W) {
     for (; W != nullptr; W = W->parent()) {
         if (const auto* Link = dynamic_cast<const TControlLink*>(W)) return Link->Control;
@@ -97,7 +122,7 @@ TControl* ControlOf(Fl_Widget* W) {
 void SetUtf8Names(Fl_Widget* Window, const std::string& Title) {
     auto* Win = Window->as_window();
     if (Win == nullptr || !Win->shown() || fl_display == nullptr) return;
-    const Atom Utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+    const Atom Utf8 = CachedAtom("UTF8_STRING");
     const auto* Bytes = reinterpret_cast<const unsigned char*>(Title.data());
     const int Length = static_cast<int>(Title.size());
     XChangeProperty(fl_display, fl_xid(Win), XA_WM_NAME, Utf8, 8, PropModeReplace, Bytes, Length);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "raster/Bitmap.h"
 #include "vcl/Controls.h"
 #include "vcl/Graphics.h"
 
@@ -42,6 +43,12 @@ W* MakeWidget(Args&&... A) {
     Fl_Group::current(nullptr);
     return Widget;
 }
+
+// Draws the top-left W × H pixels of B at (X, Y) of the current window.
+void DrawBitmap(const raster::Bitmap& B, int X, int Y, int W, int H);
+
+// An atom of the display, looked up once.
+unsigned long CachedAtom(const char* Name);
 
 // What every widget of a control knows of it.
 class TControlLink {

@@ -117,7 +117,8 @@ class TForm : public TWinControl {
 
     // The window's client size is now W × H.
     void Resized(int W, int H);
-    void ResetCanvas();
+    // The canvas as a new form has it: W × H in Color, a fresh pen.
+    void ResetCanvas(int W, int H);
 
     std::string Caption_;
     TColor Color_ = clBtnFace;
