@@ -78,6 +78,21 @@ TEST(Canvas, PixelsOutsideAreNone) {
     EXPECT_EQ(C.Pixels(2, 1), clWhite);
 }
 
+// A canvas nobody draws on (varclip's form) must not cost a bitmap, yet read
+// and show as its fill; the first drawing call makes the bitmap.
+TEST(Canvas, TakesNoBitmapUntilTheFirstDrawing) {
+    TCanvas C(3, 2, clMaroon);
+    C.MoveTo(1, 1);
+    EXPECT_FALSE(C.HasPicture());
+    ExpectPixels(
+        C, [](int, int) { return false; }, clBlack, clMaroon);
+    C.Pen->Color = clAqua;
+    C.LineTo(2, 1);
+    EXPECT_TRUE(C.HasPicture());
+    ExpectPixels(
+        C, [](int X, int Y) { return X == 1 && Y == 1; }, clAqua, clMaroon);
+}
+
 TEST(Canvas, RecordsEachCallWithThePenAndBrushInForce) {
     TCanvas C(10, 10, clWhite);
     C.MoveTo(0, 0);  // before recording: not logged

@@ -34,10 +34,15 @@ class TFormWindow : public Fl_Double_Window, public TControlLink {
 
     void draw() override {
         if ((damage() & ~FL_DAMAGE_CHILD) != 0) {
-            const raster::Bitmap& B = Form_->Canvas->Bitmap();
-            const int W = std::min(B.width(), w());
-            const int H = std::min(B.height(), h());
-            vcl_detail::DrawBitmap(B, 0, 0, W, H);
+            const TCanvas& C = *Form_->Canvas;
+            const int W = std::min(C.Width(), w());
+            const int H = std::min(C.Height(), h());
+            if (C.HasPicture()) {
+                vcl_detail::DrawBitmap(C.Bitmap(), 0, 0, W, H);
+            } else {
+                fl_color(vcl_detail::ToFl(C.Fill()));
+                fl_rectf(0, 0, W, H);
+            }
             // Outside the bitmap only until the resize reaches the canvas.
             fl_color(vcl_detail::ToFl(Form_->Color));
             if (W < w()) fl_rectf(W, 0, w() - W, h());
@@ -275,11 +280,9 @@ void TForm::Resized(int W, int H) {
 }
 
 void TForm::ResetCanvas(int W, int H) {
-    Canvas_->Bitmap_ =
-        raster::Bitmap(W, H, {GetRValue(Color_), GetGValue(Color_), GetBValue(Color_)});
     *Canvas_->Pen = TPen{};
     Canvas_->Brush->Color = Color_;
-    Canvas_->Changed();
+    Canvas_->Reset(W, H, Color_);
 }
 
 void TForm::Show() {

@@ -1,6 +1,7 @@
 #include "vcl/Graphics.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "raster/Draw.h"
 
@@ -34,7 +35,9 @@ std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op) {
 }
 
 TCanvas::TCanvas(int Width, int Height, TColor Fill)
-    : Pen(&Pen_), Brush(&Brush_), Bitmap_(Width, Height, Rgb(Fill)) {}
+    : Pen(&Pen_), Brush(&Brush_), Width_(Width), Height_(Height), Fill_(Fill) {
+    if (Width < 0 || Height < 0) throw std::invalid_argument("TCanvas: negative size");
+}
 
 TCanvas::~TCanvas() = default;
 
@@ -51,7 +54,7 @@ void TCanvas::LineTo(std::int64_t X, std::int64_t Y) {
         Operations_.push_back(
             {TCanvasOperationKind::LineTo, PenPos_, {X, Y}, Pen->Color, Pen->Width, Brush->Color});
     }
-    raster::draw_line(Bitmap_, {PenPos_.X, PenPos_.Y}, {X, Y}, Rgb(Pen->Color), Pen->Width);
+    raster::draw_line(Picture(), {PenPos_.X, PenPos_.Y}, {X, Y}, Rgb(Pen->Color), Pen->Width);
     PenPos_ = {X, Y};
     Changed();
 }
@@ -65,7 +68,7 @@ void TCanvas::Rectangle(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::
                                Pen->Width,
                                Brush->Color});
     }
-    raster::draw_rectangle(Bitmap_, {X1, Y1}, {X2, Y2}, Rgb(Pen->Color), Pen->Width,
+    raster::draw_rectangle(Picture(), {X1, Y1}, {X2, Y2}, Rgb(Pen->Color), Pen->Width,
                            Rgb(Brush->Color));
     Changed();
 }
@@ -79,21 +82,27 @@ void TCanvas::SetPenPos(const TPoint& P) {
 }
 
 TColor TCanvas::Pixels(int X, int Y) const {
-    if (!Bitmap_.contains(X, Y)) return clNone;
-    const raster::Rgb P = Bitmap_.pixel(X, Y);
+    if (X < 0 || Y < 0 || X >= Width_ || Y >= Height_) return clNone;
+    if (!Bitmap_) return Fill_;
+    const raster::Rgb P = Bitmap_->pixel(X, Y);
     return RGB(P.r, P.g, P.b);
 }
 
 int TCanvas::Width() const {
-    return Bitmap_.width();
+    return Width_;
 }
 
 int TCanvas::Height() const {
-    return Bitmap_.height();
+    return Height_;
 }
 
 const raster::Bitmap& TCanvas::Bitmap() const {
-    return Bitmap_;
+    return Picture();
+}
+
+raster::Bitmap& TCanvas::Picture() const {
+    if (!Bitmap_) Bitmap_.emplace(Width_, Height_, Rgb(Fill_));
+    return *Bitmap_;
 }
 
 void TCanvas::StartRecording() {
@@ -113,15 +122,32 @@ const std::vector<TCanvasOperation>& TCanvas::Operations() const {
 }
 
 void TCanvas::SetSize(int Width, int Height, TColor Fill) {
-    if (Width == Bitmap_.width() && Height == Bitmap_.height()) return;
+    if (Width == Width_ && Height == Height_) return;
+    if (!Bitmap_ && Fill == Fill_) {
+        Width_ = Width;
+        Height_ = Height;
+        Changed();
+        return;
+    }
+    const raster::Bitmap& Old = Picture();
     raster::Bitmap Resized(Width, Height, Rgb(Fill));
-    const int W = std::min(Width, Bitmap_.width());
-    const int H = std::min(Height, Bitmap_.height());
+    const int W = std::min(Width, Width_);
+    const int H = std::min(Height, Height_);
     for (int Y = 0; Y < H; ++Y) {
         for (int X = 0; X < W; ++X)
-            Resized.set_pixel(X, Y, Bitmap_.pixel(X, Y));
+            Resized.set_pixel(X, Y, Old.pixel(X, Y));
     }
     Bitmap_ = std::move(Resized);
+    Width_ = Width;
+    Height_ = Height;
+    Changed();
+}
+
+void TCanvas::Reset(int Width, int Height, TColor Fill) {
+    Bitmap_.reset();
+    Width_ = Width;
+    Height_ = Height;
+    Fill_ = Fill;
     Changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -77,6 +78,8 @@ std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op);
 // inside the box its corners span; coordinates are 64-bit and anything off
 // the bitmap is cut off at no cost (a line with a point beyond ±2^60 throws
 // std::out_of_range and draws nothing). Pen and brush persist between calls.
+// The bitmap is allocated at the first drawing call (or the first Bitmap()):
+// until then the canvas is all its fill, and costs no memory.
 class TCanvas : public TObject {
     TPoint GetPenPos() const;
     void SetPenPos(const TPoint& P);
@@ -108,6 +111,10 @@ class TCanvas : public TObject {
     int Width() const;
     int Height() const;
     const raster::Bitmap& Bitmap() const;
+    // False while nothing has been drawn: whoever shows the canvas may paint
+    // Fill() in place of the bitmap.
+    bool HasPicture() const { return Bitmap_.has_value(); }
+    TColor Fill() const { return Fill_; }
 
     // Operation log for tests: while recording, every MoveTo, LineTo and
     // Rectangle is appended to Operations(). Off at first.
@@ -123,13 +130,19 @@ class TCanvas : public TObject {
     // Keeps the picture at the top-left, cuts what no longer fits, and fills
     // new area with Fill: a form's client area changed.
     void SetSize(int Width, int Height, TColor Fill);
+    // Forgets the picture: all Fill, at the new size.
+    void Reset(int Width, int Height, TColor Fill);
+    raster::Bitmap& Picture() const;
     void Changed();
 
     std::function<void()> Repaint_;  // the owner's, after every change of the bitmap
 
     TPen Pen_;
     TBrush Brush_;
-    raster::Bitmap Bitmap_;
+    int Width_;
+    int Height_;
+    TColor Fill_;
+    mutable std::optional<raster::Bitmap> Bitmap_;
     TPoint PenPos_;
     bool Recording_ = false;
     std::vector<TCanvasOperation> Operations_;
