@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +180,24 @@ TEST_F(X11FormTest, CloseBoxEndsRun) {
     *Finished = true;
     EXPECT_FALSE(*TimedOut);
     EXPECT_FALSE(Form->Visible);
+}
+
+// A timer's callback runs at the start of the loop's wait, which used to
+// sleep on afterwards until the next event: here, the guard 20 s later.
+TEST_F(X11FormTest, TerminateFromATimerEndsRunAtOnceAndLeavesTheFormOpen) {
+    auto Finished = std::make_shared<bool>(false);
+    TTestForm* F = Form;
+    Testing::Post([] { Application->Terminate(); }, 0.2);
+    Testing::Post(
+        [Finished, F] {
+            if (!*Finished) F->Close();
+        },
+        20);
+    const auto Start = std::chrono::steady_clock::now();
+    Application->Run();
+    *Finished = true;
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(10));
+    EXPECT_TRUE(Form->Visible);
 }
 
 }  // namespace

@@ -191,6 +191,9 @@ TControl* FirstInTabOrder(const TWinControl& Parent) {
     return nullptr;
 }
 
+// Installed by Terminate(): an idle callback keeps the loop from sleeping.
+void KeepAwake(void* /*unused*/) {}
+
 }  // namespace
 
 struct TForm::TState {
@@ -361,6 +364,15 @@ void TApplication::Run() {
     MainForm_->Show();
     while (!Terminated_ && MainForm_ != nullptr && MainForm_->Visible)
         Fl::wait(1e20);
+    Fl::remove_idle(KeepAwake);
+}
+
+void TApplication::Terminate() {
+    Terminated_ = true;
+    // Called from a timer, the loop's wait would go on to sleep until the
+    // next event; an idle callback keeps it from sleeping until Run() has
+    // seen the flag.
+    Fl::add_idle(KeepAwake);
 }
 
 void TApplication::HandleException(TObject* Sender) {

@@ -216,7 +216,8 @@ class TApplication : public TComponent {
     // exit status 1), shows the main form and dispatches events until it is
     // closed or Terminate() is called; then returns. No command line is read.
     void Run();
-    void Terminate() { Terminated_ = true; }
+    // Ends Run() once the current event is handled; the forms stay open.
+    void Terminate();
     bool Terminated() const { return Terminated_; }
 
     TForm* MainForm() const { return MainForm_; }
