@@ -37,9 +37,13 @@ x11_prop() {
 
 # x11_wait_exit PID SECONDS: waits for the child PID of this shell and
 # prints its exit status; after SECONDS it kills the child (status 143).
+# Call it in this shell, not in $(...): a subshell cannot wait for it.
 x11_wait_exit() {
     local pid=$1 seconds=$2 watchdog status=0
     (
+        # The subshell inherits the caller's EXIT trap, which must not run
+        # when the watchdog is stopped.
+        trap - EXIT
         sleep "$seconds"
         kill "$pid" 2>/dev/null
     ) &
