@@ -5,49 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "core/ClipSegment.h"
 #include "core/ClipWindow.h"
 #include "core/Point.h"
 #include "core/TClipResult.h"
-
-// Every allocation of the process is counted, so that a benchmark can show its
-// timed loop allocates nothing. Out of line, or GCC takes the inlined free()
-// for a mismatch with new.
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -107,7 +77,7 @@ const Segments& TheSegments() {
 
 template <class Clip, class Segment>
 void TimeClipper(benchmark::State& state, const std::vector<Segment>& segments, Clip clip) {
-    const std::size_t allocationsBefore = allocations.load();
+    const std::size_t allocationsBefore = allocation_count();
     std::size_t accepted = 0;
     for (auto _ : state) {
         for (const Segment& s : segments) {
@@ -116,7 +86,7 @@ void TimeClipper(benchmark::State& state, const std::vector<Segment>& segments, 
             accepted += r.accepted;
         }
     }
-    if (allocations.load() != allocationsBefore) {
+    if (allocation_count() != allocationsBefore) {
         state.SkipWithError("the timed loop allocated");
         return;
     }

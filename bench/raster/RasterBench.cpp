@@ -4,48 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "raster/Bitmap.h"
 #include "raster/Draw.h"
 #include "raster/Point.h"
 #include "raster/Rgb.h"
-
-// Every allocation of the process is counted, so that a benchmark can show
-// that drawing allocates nothing. Out of line, or GCC takes the inlined free()
-// for a mismatch with new.
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -67,13 +37,13 @@ constexpr std::int64_t e11 = 100'000'000'000;
 // Runs `draw` on `bitmap` in the timed loop; fails the benchmark if it allocates.
 template <class Draw>
 void time_drawing(benchmark::State& state, Bitmap& bitmap, Draw draw) {
-    const std::size_t before = allocations.load();
+    const std::size_t before = allocation_count();
     for (auto _ : state) {
         draw(bitmap);
         benchmark::DoNotOptimize(bitmap.data());
         benchmark::ClobberMemory();
     }
-    if (allocations.load() != before) state.SkipWithError("drawing allocated");
+    if (allocation_count() != before) state.SkipWithError("drawing allocated");
 }
 
 std::size_t pixels_of(Rgb colour, const Bitmap& b) {
