@@ -8,12 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "AllocationCount.h"
+#include "MedianReporter.h"
 #include "core/ClipSegment.h"
 #include "core/ClipWindow.h"
 #include "core/Point.h"
@@ -116,74 +115,33 @@ BENCHMARK(BM_LiangBarsky)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipSegmentInteger)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipSegmentReal)->Unit(benchmark::kMillisecond);
 
-// The console report, followed by the ratios of the medians of CPU time per
-// clip (or of the single run when there are no repetitions).
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.function_name;
-            const double seconds =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            const double ns = seconds * 1e9 / static_cast<double>(kSegments);
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                median_[name] = ns;
-            } else if (run.run_type == Run::RT_Iteration) {
-                single_[name] = ns;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+// ns per clip of each clipper against Liang–Barsky's, from the medians.
+void PrintRatios(const MedianReporter& medians) {
+    const auto ns = [&medians](const char* name) {
+        return medians.seconds(name) * 1e9 / static_cast<double>(kSegments);
+    };
+    const double floor = ns("BM_LiangBarsky");
+    if (floor <= 0.0) return;
+    std::printf("\nns per clip (median CPU time): Liang-Barsky %.2f\n", floor);
+    struct Target {
+        const char* name;
+        const char* label;
+        double limit;
+    };
+    for (const Target& t : {Target{"BM_ClipSegmentInteger", "integer form", 1.2},
+                            Target{"BM_ClipSegmentReal", "real form", 2.0}}) {
+        const double time = ns(t.name);
+        if (time <= 0.0) continue;
+        const double ratio = time / floor;
+        std::printf("  %-13s %.2f ns  = %.2fx Liang-Barsky (target <= %.1fx: %s)\n", t.label, time,
+                    ratio, t.limit, ratio <= t.limit ? "met" : "missed");
     }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto ns = [this](const std::string& name) {
-            const auto m = median_.find(name);
-            if (m != median_.end()) return m->second;
-            const auto s = single_.find(name);
-            return s != single_.end() ? s->second : 0.0;
-        };
-        const double floor = ns("BM_LiangBarsky");
-        if (floor <= 0.0) return;
-        std::printf("\nns per clip (median CPU time): Liang-Barsky %.2f\n", floor);
-        struct Target {
-            const char* name;
-            const char* label;
-            double limit;
-        };
-        for (const Target& t : {Target{"BM_ClipSegmentInteger", "integer form", 1.2},
-                                Target{"BM_ClipSegmentReal", "real form", 2.0}}) {
-            const double time = ns(t.name);
-            if (time <= 0.0) continue;
-            const double ratio = time / floor;
-            std::printf("  %-13s %.2f ns  = %.2fx Liang-Barsky (target <= %.1fx: %s)\n", t.label,
-                        time, ratio, t.limit, ratio <= t.limit ? "met" : "missed");
-        }
-    }
-
-  private:
-    std::map<std::string, double> median_;
-    std::map<std::string, double> single_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions in shuffled order, so that a slow spell of the shared machine
-    // does not land on one clipper; flags on the command line still win.
-    std::vector<char*> args{argv[0]};
-    std::string repetitions = "--benchmark_repetitions=9";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.insert(args.end(), {repetitions.data(), interleave.data(), aggregates.data()});
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     TheSegments();  // build the set before any timing
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    MedianReporter reporter(PrintRatios);
+    return run_benchmarks(argc, argv, reporter);
 }

@@ -7,11 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "AllocationCount.h"
+#include "MedianReporter.h"
 #include "raster/Bitmap.h"
 #include "raster/Draw.h"
 #include "raster/Point.h"
@@ -119,87 +117,42 @@ BENCHMARK(BM_FarLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarLineThousandPixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThousandPixelLine)->Unit(benchmark::kMicrosecond);
 
-// The console report, then ratios of the medians of CPU time (or of the single
-// run when there are no repetitions).
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.function_name;
-            const double seconds =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                median_[name] = seconds;
-            } else if (run.run_type == Run::RT_Iteration) {
-                single_[name] = seconds;
-            }
+// Ratios of the medians of CPU time.
+void PrintRatios(const MedianReporter& medians) {
+    struct Ratio {
+        const char* label;
+        const char* numerator;
+        const char* denominator;
+        double target;  // 0: none
+    };
+    std::printf("\nRatios of median CPU times:\n");
+    for (const Ratio& r : {
+             Ratio{"click / plain fill", "BM_Click", "BM_PlainFill", 1.2},
+             Ratio{"click / fills of a click", "BM_Click", "BM_FillsOfAClick", 0.0},
+             Ratio{"far line (631 px) / 1000-px line", "BM_FarLine", "BM_ThousandPixelLine", 1.0},
+             Ratio{"far line (1001 px) / 1000-px line", "BM_FarLineThousandPixels",
+                   "BM_ThousandPixelLine", 0.0},
+         }) {
+        const double n = medians.seconds(r.numerator);
+        const double d = medians.seconds(r.denominator);
+        if (n <= 0.0 || d <= 0.0) continue;
+        const double ratio = n / d;
+        std::printf("  %-36s %.2f", r.label, ratio);
+        if (r.target > 0.0) {
+            std::printf("  (target <= %.1f: %s)", r.target, ratio <= r.target ? "met" : "missed");
         }
-        ConsoleReporter::ReportRuns(runs);
+        std::printf("\n");
     }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto time = [this](const std::string& name) {
-            const auto m = median_.find(name);
-            if (m != median_.end()) return m->second;
-            const auto s = single_.find(name);
-            return s != single_.end() ? s->second : 0.0;
-        };
-        struct Ratio {
-            const char* label;
-            const char* numerator;
-            const char* denominator;
-            double target;  // 0: none
-        };
-        std::printf("\nRatios of median CPU times:\n");
-        for (const Ratio& r : {
-                 Ratio{"click / plain fill", "BM_Click", "BM_PlainFill", 1.2},
-                 Ratio{"click / fills of a click", "BM_Click", "BM_FillsOfAClick", 0.0},
-                 Ratio{"far line (631 px) / 1000-px line", "BM_FarLine", "BM_ThousandPixelLine",
-                       1.0},
-                 Ratio{"far line (1001 px) / 1000-px line", "BM_FarLineThousandPixels",
-                       "BM_ThousandPixelLine", 0.0},
-             }) {
-            const double n = time(r.numerator);
-            const double d = time(r.denominator);
-            if (n <= 0.0 || d <= 0.0) continue;
-            const double ratio = n / d;
-            std::printf("  %-36s %.2f", r.label, ratio);
-            if (r.target > 0.0) {
-                std::printf("  (target <= %.1f: %s)", r.target,
-                            ratio <= r.target ? "met" : "missed");
-            }
-            std::printf("\n");
-        }
-        // The frame's inside is painted again over the clear, so no click can
-        // cost less than this many plain fills.
-        constexpr double client = double{client_width} * client_height;
-        std::printf("  (a click writes at least %.2fx the pixels of a plain fill)\n",
-                    (client + 400.0 * 200.0) / client);
-    }
-
-  private:
-    std::map<std::string, double> median_;
-    std::map<std::string, double> single_;
-};
+    // The frame's inside is painted again over the clear, so no click can
+    // cost less than this many plain fills.
+    constexpr double client = double{client_width} * client_height;
+    std::printf("  (a click writes at least %.2fx the pixels of a plain fill)\n",
+                (client + 400.0 * 200.0) / client);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions in shuffled order, so that a slow spell of the shared machine
-    // does not land on one benchmark; flags on the command line still win.
-    std::vector<char*> args{argv[0]};
-    std::string repetitions = "--benchmark_repetitions=9";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.insert(args.end(), {repetitions.data(), interleave.data(), aggregates.data()});
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    MedianReporter reporter(PrintRatios);
+    return run_benchmarks(argc, argv, reporter);
 }
