@@ -47,7 +47,10 @@ void Bitmap::set_pixel(std::int64_t x, std::int64_t y, Rgb colour) {
 }
 
 void Bitmap::fill(Rgb colour) {
-    fill_pixels(pixels_.data(), pixels_.size() / 3, colour);
+    // No buffer to fill; the early return also spares GCC 12 at -O3 a false
+    // -Wstringop-overflow on the empty buffer.
+    if (pixels_.empty()) return;
+    fill_pixels(pixels_.data(), pixels_.size() / bytes_per_pixel, colour);
 }
 
 void Bitmap::fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x_end,
