@@ -14,6 +14,8 @@
 
 #include "Oracle.h"
 #include "raster/Bitmap.h"
+#include "raster/Draw.h"
+#include "raster/Point.h"
 #include "raster/Rgb.h"
 
 namespace raster_test {
@@ -69,6 +71,41 @@ inline ::testing::AssertionResult matches(const raster::Bitmap& actual,
     failure << wrong << " pixel(s) differ:\n" << first.str();
     if (actual.width() <= 48 && actual.height() <= 32) failure << side_by_side(actual, expected);
     return failure;
+}
+
+inline std::string describe(raster::Point from, raster::Point to) {
+    std::ostringstream s;
+    s << '(' << from.x << ", " << from.y << ")-(" << to.x << ", " << to.y << ')';
+    return s.str();
+}
+
+// A line drawn on a fresh width × height bitmap of `background`, against the
+// same line drawn by the oracle; a failure names the line.
+inline ::testing::AssertionResult line_matches_oracle(int width, int height, raster::Rgb background,
+                                                      raster::Point from, raster::Point to,
+                                                      raster::Rgb colour, int pen_width) {
+    raster::Bitmap actual(width, height, background);
+    raster::draw_line(actual, from, to, colour, pen_width);
+    oracle::Picture expected(width, height, background);
+    expected.line(from, to, colour, pen_width);
+    auto result = matches(actual, expected);
+    if (!result) result << "line " << describe(from, to) << " width " << pen_width;
+    return result;
+}
+
+// The same for a rectangle spanned by corner1 and corner2.
+inline ::testing::AssertionResult rectangle_matches_oracle(int width, int height,
+                                                           raster::Rgb background,
+                                                           raster::Point corner1,
+                                                           raster::Point corner2, raster::Rgb pen,
+                                                           int pen_width, raster::Rgb brush) {
+    raster::Bitmap actual(width, height, background);
+    raster::draw_rectangle(actual, corner1, corner2, pen, pen_width, brush);
+    oracle::Picture expected(width, height, background);
+    expected.rectangle(corner1, corner2, pen, pen_width, brush);
+    auto result = matches(actual, expected);
+    if (!result) result << "rectangle " << describe(corner1, corner2) << " width " << pen_width;
+    return result;
 }
 
 // A picture drawn in characters, one string a row, with the colour of each character.

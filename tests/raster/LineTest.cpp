@@ -170,8 +170,7 @@ TEST(Line, ReversedSetsTheSamePixelsButTheOtherEnd) {
         const Point a{coordinate(random), coordinate(random)};
         const Point b{coordinate(random), coordinate(random)};
         if (a == b) continue;
-        SCOPED_TRACE(testing::Message()
-                     << "(" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ")");
+        SCOPED_TRACE(raster_test::describe(a, b));
         Bitmap forward(16, 16, white);
         Bitmap backward(16, 16, white);
         draw_line(forward, a, b, black, 1);
@@ -227,13 +226,7 @@ TEST(Line, CrossingTheEdgesSetsOnlyThePartInside) {
     for (const Point from : far) {
         for (const Point to : far) {
             for (const int width : {1, 3, 5}) {
-                SCOPED_TRACE(testing::Message() << "(" << from.x << ", " << from.y << ")-(" << to.x
-                                                << ", " << to.y << ") width " << width);
-                Bitmap b(5, 4, white);
-                draw_line(b, from, to, black, width);
-                oracle::Picture expected(5, 4, white);
-                expected.line(from, to, black, width);
-                EXPECT_TRUE(raster_test::matches(b, expected));
+                EXPECT_TRUE(raster_test::line_matches_oracle(5, 4, white, from, to, black, width));
             }
         }
     }
@@ -247,13 +240,7 @@ TEST(Line, MatchesTheOracleForLinesAroundASmallBitmap) {
         const Point from{x(random), y(random)};
         const Point to{x(random), y(random)};
         for (const int width : {1, 2, 3, 4, 5}) {
-            SCOPED_TRACE(testing::Message() << "(" << from.x << ", " << from.y << ")-(" << to.x
-                                            << ", " << to.y << ") width " << width);
-            Bitmap b(20, 14, white);
-            draw_line(b, from, to, black, width);
-            oracle::Picture expected(20, 14, white);
-            expected.line(from, to, black, width);
-            ASSERT_TRUE(raster_test::matches(b, expected));
+            ASSERT_TRUE(raster_test::line_matches_oracle(20, 14, white, from, to, black, width));
         }
     }
 }
@@ -274,13 +261,7 @@ TEST(Line, MatchesTheOracleForLongLinesThroughASmallBitmap) {
         const Point from{centre.x - back * dx, centre.y - back * dy + near(random) % 3};
         const Point to{centre.x + ahead * dx + near(random) % 3, centre.y + ahead * dy};
         for (const int width : {1, 3, 4}) {
-            SCOPED_TRACE(testing::Message() << "(" << from.x << ", " << from.y << ")-(" << to.x
-                                            << ", " << to.y << ") width " << width);
-            Bitmap b(19, 17, white);
-            draw_line(b, from, to, black, width);
-            oracle::Picture expected(19, 17, white);
-            expected.line(from, to, black, width);
-            ASSERT_TRUE(raster_test::matches(b, expected));
+            ASSERT_TRUE(raster_test::line_matches_oracle(19, 17, white, from, to, black, width));
         }
     }
 }
@@ -291,13 +272,7 @@ TEST(Line, VeryWidePensMatchTheOracle) {
         {{-30, 5}, {50, 17}}, {{10, -40}, {3, 60}}, {{45, 30}, {-20, -10}}, {{7, 7}, {8, 7}}};
     for (const auto& [from, to] : lines) {
         for (const int width : {65, 70}) {
-            SCOPED_TRACE(testing::Message() << "(" << from.x << ", " << from.y << ")-(" << to.x
-                                            << ", " << to.y << ") width " << width);
-            Bitmap b(24, 18, white);
-            draw_line(b, from, to, black, width);
-            oracle::Picture expected(24, 18, white);
-            expected.line(from, to, black, width);
-            EXPECT_TRUE(raster_test::matches(b, expected));
+            EXPECT_TRUE(raster_test::line_matches_oracle(24, 18, white, from, to, black, width));
         }
     }
 }
@@ -378,11 +353,8 @@ TEST(Line, EndsAtTheCoordinateLimitAreExact) {
     for (const Case& c : cases) {
         for (const int width : {1, 3}) {
             SCOPED_TRACE(testing::Message() << c.name << ", width " << width);
-            Bitmap b(40, 30, white);
-            draw_line(b, c.from, c.to, black, width);
-            oracle::Picture expected(40, 30, white);
-            expected.line(c.from, c.to, black, width);
-            EXPECT_TRUE(raster_test::matches(b, expected));
+            EXPECT_TRUE(
+                raster_test::line_matches_oracle(40, 30, white, c.from, c.to, black, width));
         }
     }
 }
@@ -397,8 +369,7 @@ TEST(Line, EndsBeyondTheCoordinateLimitThrowAndDrawNothing) {
         {{int64_min, 2}, {int64_max, 2}}, {{1, int64_max}, {1, int64_min}},
     };
     for (const auto& [from, to] : lines) {
-        SCOPED_TRACE(testing::Message()
-                     << "(" << from.x << ", " << from.y << ")-(" << to.x << ", " << to.y << ")");
+        SCOPED_TRACE(raster_test::describe(from, to));
         Bitmap b(5, 4, white);
         EXPECT_THROW(draw_line(b, from, to, black, 3), std::out_of_range);
         EXPECT_TRUE(raster_test::matches(b, oracle::Picture(5, 4, white)));

@@ -45,8 +45,7 @@ TEST(Rectangle, OutlineLiesInsideTheBoxWhicheverCornersAreGiven) {
     const std::pair<Point, Point> corners[] = {
         {{1, 1}, {6, 5}}, {{6, 5}, {1, 1}}, {{1, 5}, {6, 1}}, {{6, 1}, {1, 5}}};
     for (const auto& [a, b] : corners) {
-        SCOPED_TRACE(testing::Message()
-                     << "(" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ")");
+        SCOPED_TRACE(raster_test::describe(a, b));
         Bitmap bitmap(8, 7, grey);
         draw_rectangle(bitmap, a, b, green, 1, maroon);
         EXPECT_TRUE(raster_test::matches(bitmap, raster_test::picture(art, legend)));
@@ -133,8 +132,7 @@ TEST(Rectangle, WithoutAreaDrawsNothing) {
         {{3, 1}, {3, 4}}, {{1, 2}, {5, 2}}, {{2, 2}, {2, 2}}, {{int64_min, 2}, {int64_max, 2}}};
     for (const auto& [a, b] : boxes) {
         for (const int width : {1, 3}) {
-            SCOPED_TRACE(testing::Message() << "(" << a.x << ", " << a.y << ")-(" << b.x << ", "
-                                            << b.y << ") width " << width);
+            SCOPED_TRACE(testing::Message() << raster_test::describe(a, b) << " width " << width);
             Bitmap bitmap(6, 5, grey);
             draw_rectangle(bitmap, a, b, green, width, maroon);
             EXPECT_TRUE(raster_test::matches(bitmap, oracle::Picture(6, 5, grey)));
@@ -161,11 +159,8 @@ TEST(Rectangle, FarCornersAreCutAtTheEdges) {
     for (const Case& c : cases) {
         for (const int width : {1, 3, 4}) {
             SCOPED_TRACE(testing::Message() << c.name << ", width " << width);
-            Bitmap bitmap(14, 12, grey);
-            draw_rectangle(bitmap, c.corner1, c.corner2, green, width, maroon);
-            oracle::Picture expected(14, 12, grey);
-            expected.rectangle(c.corner1, c.corner2, green, width, maroon);
-            EXPECT_TRUE(raster_test::matches(bitmap, expected));
+            EXPECT_TRUE(raster_test::rectangle_matches_oracle(14, 12, grey, c.corner1, c.corner2,
+                                                              green, width, maroon));
         }
     }
 }
@@ -178,13 +173,8 @@ TEST(Rectangle, MatchesTheOracleForBoxesAroundASmallBitmap) {
         const Point a{x(random), y(random)};
         const Point b{x(random), y(random)};
         for (const int width : {1, 2, 3, 5, 6, 9}) {
-            SCOPED_TRACE(testing::Message() << "(" << a.x << ", " << a.y << ")-(" << b.x << ", "
-                                            << b.y << ") width " << width);
-            Bitmap bitmap(16, 12, grey);
-            draw_rectangle(bitmap, a, b, green, width, maroon);
-            oracle::Picture expected(16, 12, grey);
-            expected.rectangle(a, b, green, width, maroon);
-            ASSERT_TRUE(raster_test::matches(bitmap, expected));
+            ASSERT_TRUE(
+                raster_test::rectangle_matches_oracle(16, 12, grey, a, b, green, width, maroon));
         }
     }
 }
@@ -194,13 +184,8 @@ TEST(Rectangle, VeryWidePensMatchTheOracle) {
         {{-5, 3}, {30, 10}}, {{4, 4}, {6, 6}}, {{50, 2}, {90, 9}}};
     for (const auto& [a, b] : boxes) {
         for (const int width : {65, 70}) {
-            SCOPED_TRACE(testing::Message() << "(" << a.x << ", " << a.y << ")-(" << b.x << ", "
-                                            << b.y << ") width " << width);
-            Bitmap bitmap(24, 18, grey);
-            draw_rectangle(bitmap, a, b, green, width, maroon);
-            oracle::Picture expected(24, 18, grey);
-            expected.rectangle(a, b, green, width, maroon);
-            EXPECT_TRUE(raster_test::matches(bitmap, expected));
+            EXPECT_TRUE(
+                raster_test::rectangle_matches_oracle(24, 18, grey, a, b, green, width, maroon));
         }
     }
 }
