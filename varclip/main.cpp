@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "Form1Description.h"
@@ -6,15 +7,15 @@
 #include "vcl/Forms.h"
 
 int main() {
-    // Errors inside handlers are the application's to show; one that escapes
-    // start-up or the loop ends the program with a message, not terminate().
     try {
         Application->Initialize();
         Application->CreateForm(Form1Description, Form1);
         Application->Run();
     } catch (const std::exception& E) {
-        std::fprintf(stderr, "varclip: %s\n", E.what());
-        return 1;
+        // Only a form that cannot be built gets here; handlers' errors are
+        // the application's to show.
+        std::fprintf(stderr, "%s: %s\n", Application->Title.c_str(), E.what());
+        return EXIT_FAILURE;
     }
-    return 0;
+    return EXIT_SUCCESS;
 }

@@ -22,6 +22,18 @@ namespace {
 
 using vcl_detail::TControlLink;
 
+// The controls that take the focus, in tab order: depth first, into each
+// panel where it stands.
+void TabStops(const TWinControl& Parent, std::vector<TControl*>& Stops) {
+    for (int I = 0; I < Parent.ControlCount(); ++I) {
+        TControl* C = Parent.Controls(I);
+        Fl_Widget* W = TWidgetAccess::Widget(*C);
+        if (W->visible() == 0 || W->active() == 0) continue;
+        if (C->CanFocus()) Stops.push_back(C);
+        if (const auto* Inner = dynamic_cast<const TWinControl*>(C)) TabStops(*Inner, Stops);
+    }
+}
+
 class TFormWindow : public Fl_Double_Window, public TControlLink {
   public:
     explicit TFormWindow(TForm* F) : Fl_Double_Window(320, 240), TControlLink(F), Form_(F) {
@@ -72,16 +84,6 @@ class TFormWindow : public Fl_Double_Window, public TControlLink {
     }
 
   private:
-    static void TabStops(const TWinControl& Parent, std::vector<TControl*>& Stops) {
-        for (int I = 0; I < Parent.ControlCount(); ++I) {
-            TControl* C = Parent.Controls(I);
-            Fl_Widget* W = TWidgetAccess::Widget(*C);
-            if (W->visible() == 0 || W->active() == 0) continue;
-            if (C->CanFocus()) Stops.push_back(C);
-            if (const auto* Inner = dynamic_cast<const TWinControl*>(C)) TabStops(*Inner, Stops);
-        }
-    }
-
     bool Tab(bool Forward) {
         std::vector<TControl*> Stops;
         TabStops(*Form_, Stops);
@@ -177,18 +179,6 @@ void SetMotifHints(Fl_Window* W, TFormBorderStyle Style, TBorderIcons Icons) {
     const Atom Motif = vcl_detail::CachedAtom("_MOTIF_WM_HINTS");
     XChangeProperty(fl_display, fl_xid(W), Motif, Motif, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(Hints), 5);
-}
-
-// The first control in tab order that can take the focus, depth first.
-TControl* FirstInTabOrder(const TWinControl& Parent) {
-    for (int I = 0; I < Parent.ControlCount(); ++I) {
-        TControl* C = Parent.Controls(I);
-        if (C->CanFocus()) return C;
-        if (const auto* W = dynamic_cast<const TWinControl*>(C)) {
-            if (TControl* Inner = FirstInTabOrder(*W)) return Inner;
-        }
-    }
-    return nullptr;
 }
 
 // Installed by Terminate(): an idle callback keeps the loop from sleeping.
@@ -331,7 +321,9 @@ void TForm::Show() {
     W->show();
     vcl_detail::SetUtf8Names(W, Caption_);
     SetMotifHints(W, BorderStyle, BorderIcons);
-    if (TControl* First = FirstInTabOrder(*this)) First->SetFocus();
+    std::vector<TControl*> Stops;
+    TabStops(*this, Stops);
+    if (!Stops.empty()) Stops.front()->SetFocus();
 }
 
 void TForm::Close() {

@@ -63,9 +63,9 @@ void SendDeleteWindow(Fl_Window* Window) {
     XEvent Event{};
     Event.xclient.type = ClientMessage;
     Event.xclient.window = fl_xid(Window);
-    Event.xclient.message_type = XInternAtom(fl_display, "WM_PROTOCOLS", False);
+    Event.xclient.message_type = vcl_detail::CachedAtom("WM_PROTOCOLS");
     Event.xclient.format = 32;
-    Event.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
+    Event.xclient.data.l[0] = static_cast<long>(vcl_detail::CachedAtom("WM_DELETE_WINDOW"));
     Event.xclient.data.l[1] = CurrentTime;
     XSendEvent(fl_display, fl_xid(Window), False, NoEventMask, &Event);
     XFlush(fl_display);
@@ -118,7 +118,7 @@ TControl* FocusedControl() {
 }
 
 void Click(TControl& Control) {
-    TFormLoader::Invoke(&Control, [&Control] { Control.Click(); });
+    vcl_detail::ClickCallback(TWidgetAccess::Widget(Control), &Control);
 }
 
 void SendCloseRequest(TForm& Form) {

@@ -280,6 +280,12 @@ struct TFormLoader {
     // Runs Handler; an exception leaving it goes to Application->HandleException.
     static void Invoke(TObject* Sender, const std::function<void()>& Handler);
 
+    // A form's member function as an event handler.
+    template <class TF>
+    static TNotifyEvent Bind(TF* Form, void (TF::*Handler)(TObject* Sender)) {
+        return [Form, Handler](TObject* Sender) { (Form->*Handler)(Sender); };
+    }
+
     template <class TF>
     static void BuildChildren(TF& Form, TWinControl& Parent, const TControlList<TF>& Children) {
         std::vector<std::pair<TControl*, std::optional<int>>> Orders;
@@ -294,7 +300,6 @@ struct TFormLoader {
     static TControl* CreateField(
         typename TField<decltype(Member)>::Form& Form, TWinControl& Parent,
         const TControlDescription<typename TField<decltype(Member)>::Form>& D) {
-        using TF = typename TField<decltype(Member)>::Form;
         using TC = typename TField<decltype(Member)>::Control;
         static_assert(std::is_base_of_v<TControl, TC>,
                       "Field<> needs a member pointing to a control");
@@ -324,11 +329,7 @@ struct TFormLoader {
             }
         }
         if (D.TabOrder && !C->InTabOrder()) NotApplicable("TabOrder", *C);
-        if (D.OnClick) {
-            TF* F = &Form;
-            auto Handler = D.OnClick;
-            C->OnClick = [F, Handler](TObject* Sender) { (F->*Handler)(Sender); };
-        }
+        if (D.OnClick) C->OnClick = Bind(&Form, D.OnClick);
         if (!D.Children.empty()) {
             if constexpr (std::is_base_of_v<TWinControl, TC>) {
                 BuildChildren(Form, *C, D.Children);
@@ -361,14 +362,8 @@ void TApplication::CreateForm(const TFormDescription<TF>& D, TF*& Reference) {
         delete F;
         throw;
     }
-    if (D.OnCreate) {
-        auto Handler = D.OnCreate;
-        F->OnCreate = [F, Handler](TObject* Sender) { (F->*Handler)(Sender); };
-    }
-    if (D.OnResize) {
-        auto Handler = D.OnResize;
-        F->OnResize = [F, Handler](TObject* Sender) { (F->*Handler)(Sender); };
-    }
+    if (D.OnCreate) F->OnCreate = TFormLoader::Bind(F, D.OnCreate);
+    if (D.OnResize) F->OnResize = TFormLoader::Bind(F, D.OnResize);
     TFormLoader::Adopt(*this, F);
     if (F->OnCreate) TFormLoader::Invoke(F, [F] { F->OnCreate(F); });
 }
