@@ -26,21 +26,21 @@ Bitmap::Bitmap(int width, int height, Rgb fill)
     this->fill(fill);
 }
 
+std::size_t Bitmap::offset(std::int64_t x, std::int64_t y) const {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+            static_cast<std::size_t>(x)) *
+           bytes_per_pixel;
+}
+
 Rgb Bitmap::pixel(int x, int y) const {
     if (!contains(x, y)) throw std::out_of_range("raster::Bitmap::pixel: outside the bitmap");
-    const std::uint8_t* p =
-        pixels_.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                          static_cast<std::size_t>(x)) *
-                             bytes_per_pixel;
+    const std::uint8_t* p = pixels_.data() + offset(x, y);
     return Rgb{p[0], p[1], p[2]};
 }
 
 void Bitmap::set_pixel(std::int64_t x, std::int64_t y, Rgb colour) {
     if (!contains(x, y)) return;
-    std::uint8_t* p =
-        pixels_.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                          static_cast<std::size_t>(x)) *
-                             bytes_per_pixel;
+    std::uint8_t* p = pixels_.data() + offset(x, y);
     p[0] = colour.r;
     p[1] = colour.g;
     p[2] = colour.b;

@@ -8,9 +8,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "PixelSpan.h"
+
 namespace raster {
 
 namespace {
+
+// Byte offsets within a row and between rows are in ptrdiff_t.
+constexpr auto pixel_bytes = static_cast<std::ptrdiff_t>(detail::bytes_per_pixel);
 
 // Products of a step number and a line's extent need up to about 2^123.
 __extension__ using int128 = __int128;
@@ -202,11 +207,11 @@ void draw_line(Bitmap& bitmap, Point from, Point to, Rgb colour, int width) {
         if (!inside(u_first, v_first) || !inside(u_last, v_last)) return;
 
         std::uint8_t* const data = bitmap.data();
-        const std::ptrdiff_t row_bytes = std::ptrdiff_t{bitmap.width()} * 3;
-        const std::ptrdiff_t u_step = x_major ? su * 3 : su * row_bytes;
-        const std::ptrdiff_t v_step = x_major ? row_bytes : 3;
-        std::ptrdiff_t at =
-            x_major ? v_first * row_bytes + u_first * 3 : u_first * row_bytes + v_first * 3;
+        const std::ptrdiff_t row_bytes = std::ptrdiff_t{bitmap.width()} * pixel_bytes;
+        const std::ptrdiff_t u_step = x_major ? su * pixel_bytes : su * row_bytes;
+        const std::ptrdiff_t v_step = x_major ? row_bytes : pixel_bytes;
+        std::ptrdiff_t at = x_major ? v_first * row_bytes + u_first * pixel_bytes
+                                    : u_first * row_bytes + v_first * pixel_bytes;
         for (std::int64_t left = steps; left > 0; --left) {
             data[at] = colour.r;
             data[at + 1] = colour.g;
@@ -299,15 +304,15 @@ void draw_rectangle(Bitmap& bitmap, Point corner1, Point corner2, Rgb pen, int p
     const std::int64_t x_begin = std::max<std::int64_t>(x0 + middle.first, 0);
     const std::int64_t x_end = std::min<std::int64_t>(x1 + middle.last, bitmap.width());
     std::uint8_t* const data = bitmap.data();
-    const std::ptrdiff_t row_bytes = std::ptrdiff_t{bitmap.width()} * 3;
+    const std::ptrdiff_t row_bytes = std::ptrdiff_t{bitmap.width()} * pixel_bytes;
     for (std::int64_t y = rows_first; y <= rows_last; ++y) {
         if (y <= alike_first || y > alike_last || x_begin >= x_end) {
             draw_row(y);
             continue;
         }
-        std::memcpy(data + y * row_bytes + x_begin * 3,
-                    data + alike_first * row_bytes + x_begin * 3,
-                    static_cast<std::size_t>(x_end - x_begin) * 3);
+        std::memcpy(data + y * row_bytes + x_begin * pixel_bytes,
+                    data + alike_first * row_bytes + x_begin * pixel_bytes,
+                    static_cast<std::size_t>(x_end - x_begin) * detail::bytes_per_pixel);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,9 @@ class Bitmap {
     std::uint8_t* data() { return pixels_.data(); }
 
   private:
+    // Where pixel (x, y), inside the bitmap, starts in pixels_.
+    std::size_t offset(std::int64_t x, std::int64_t y) const;
+
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;
