@@ -56,18 +56,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own, picked by the server itself.
-mkfifo "$work/fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/fifo" </dev/null \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! number=$(timeout 10 head -n1 "$work/fifo") || [[ -z $number ]]; then
-    cat "$work/xvfb.log" >&2
-    echo "screenshot.sh: Xvfb did not report a display" >&2
-    exit 1
-fi
-export DISPLAY=:$number
-x11_wait_for 10 xdpyinfo || { echo "screenshot.sh: Xvfb on $DISPLAY does not answer" >&2; exit 1; }
+x11_start_xvfb "$work" || exit 1
+xvfb_pid=$x11_xvfb_pid
+export DISPLAY=$x11_display
 
 "$program" </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!

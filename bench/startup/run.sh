@@ -17,6 +17,9 @@ for f in "$probe" "$floor" "$build/segclip/segclip" "$build/varclip/varclip"; do
     [[ -x $f ]] || { echo "run.sh: $f is not built" >&2; exit 2; }
 done
 
+# shellcheck source=../../tests/x11/lib.sh
+source "$(dirname "$(readlink -f "$0")")/../../tests/x11/lib.sh"
+
 tmp=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -28,19 +31,11 @@ trap cleanup EXIT
 # measure NAME COMMAND...: one start on a fresh Xvfb; appends "MAP_MS RSS_KIB"
 # to $tmp/NAME.
 measure() {
-    local name=$1 display
+    local name=$1
     shift
-    rm -f "$tmp/fifo"
-    mkfifo "$tmp/fifo"
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-        3>"$tmp/fifo" </dev/null >"$tmp/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    if ! display=$(timeout 10 head -n1 "$tmp/fifo") || [[ -z $display ]]; then
-        cat "$tmp/xvfb.log" >&2
-        echo "run.sh: Xvfb did not start" >&2
-        exit 2
-    fi
-    if ! DISPLAY=:$display "$probe" "$settle_ms" "$@" >>"$tmp/$name"; then
+    x11_start_xvfb "$tmp" || exit 2
+    xvfb_pid=$x11_xvfb_pid
+    if ! DISPLAY=$x11_display "$probe" "$settle_ms" "$@" >>"$tmp/$name"; then
         echo "run.sh: $name did not start" >&2
         exit 2
     fi

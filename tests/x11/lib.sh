@@ -14,6 +14,34 @@ x11_wait_for() {
     done
 }
 
+# x11_start_xvfb DIR: starts an Xvfb on a display the server picks itself
+# (-displayfd), in a session of its own and with every descriptor redirected
+# (CTest waits for whoever holds its pipes), and waits until it answers. Sets
+# x11_xvfb_pid and x11_display (":N"); its log is DIR/xvfb.log. Call it in
+# this shell, not in $(...), so that the server is this shell's child.
+x11_start_xvfb() {
+    local dir=$1 number
+    rm -f "$dir/xvfb.fifo"
+    mkfifo "$dir/xvfb.fifo"
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$dir/xvfb.fifo" </dev/null >"$dir/xvfb.log" 2>&1 &
+    x11_xvfb_pid=$!
+    if ! number=$(timeout 10 head -n1 "$dir/xvfb.fifo") || [[ -z $number ]]; then
+        kill "$x11_xvfb_pid" 2>/dev/null || true
+        cat "$dir/xvfb.log" >&2
+        echo "Xvfb did not report a display" >&2
+        return 1
+    fi
+    rm -f "$dir/xvfb.fifo"
+    x11_display=:$number
+    if ! x11_wait_for 10 env DISPLAY="$x11_display" xdpyinfo; then
+        kill "$x11_xvfb_pid" 2>/dev/null || true
+        cat "$dir/xvfb.log" >&2
+        echo "Xvfb on $x11_display does not answer" >&2
+        return 1
+    fi
+}
+
 # x11_find_window PID CLASS [SECONDS]: prints the id of a visible window of
 # process PID whose WM_CLASS is CLASS (exact match).
 x11_find_window() {

@@ -17,34 +17,10 @@ if [[ -f $state ]]; then
     rm -f "$state"
 fi
 
-fifo=$dir/xvfb.fifo
-log=$dir/xvfb.log
-rm -f "$fifo"
-mkfifo "$fifo"
-# Every descriptor is redirected: CTest waits for whoever holds its pipes.
-setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$fifo" </dev/null >"$log" 2>&1 &
-pid=$!
-if ! number=$(timeout 10 head -n1 "$fifo") || [[ -z $number ]]; then
-    kill "$pid" 2>/dev/null || true
-    cat "$log" >&2
-    echo "xvfb-start.sh: Xvfb did not report a display" >&2
-    exit 1
-fi
-rm -f "$fifo"
+# shellcheck source=lib.sh
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+x11_start_xvfb "$dir" || exit 1
 
-display=:$number
-deadline=$((SECONDS + 10))
-until DISPLAY=$display xdpyinfo >/dev/null 2>&1; do
-    if ((SECONDS >= deadline)) || ! kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        cat "$log" >&2
-        echo "xvfb-start.sh: Xvfb on $display does not answer" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
-
-printf 'DISPLAY=%s\nXVFB_PID=%s\n' "$display" "$pid" >"$state.tmp"
+printf 'DISPLAY=%s\nXVFB_PID=%s\n' "$x11_display" "$x11_xvfb_pid" >"$state.tmp"
 mv "$state.tmp" "$state"
-echo "Xvfb $pid on $display"
+echo "Xvfb $x11_xvfb_pid on $x11_display"
