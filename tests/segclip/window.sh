@@ -68,10 +68,6 @@ stop() {
     pid=
     x11_check "$1" 0 "$(<"$work/status")"
 }
-geometry() {
-    xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}'
-}
 # other_window: a second visible window of the program (the error box).
 other_window() {
     xdotool search --onlyvisible --all --pid "$pid" --class '^segclip$' 2>/dev/null |
@@ -85,7 +81,7 @@ start
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
 x11_check "caption" '"Кирус-Бек"' "$(x11_prop "$win" _NET_WM_NAME)"
 x11_check "631 × 255, centred" \
-    "631x255+$(((screen_w - 631) / 2))+$(((screen_h - 255) / 2))" "$(geometry)"
+    "631x255+$(((screen_w - 631) / 2))+$(((screen_h - 255) / 2))" "$(x11_geometry "$win")"
 x11_check "cannot be resized" "631 by 255 631 by 255" \
     "$(xprop -id "$win" WM_NORMAL_HINTS | sed -n 's/.*m[ai][nx]imum size: //p' | tr '\n' ' ' | sed 's/ $//')"
 expect "on opening the frame is drawn" 100 10 "$green"

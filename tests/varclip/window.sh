@@ -25,10 +25,6 @@ image=529x249+8+40
 shot() {
     import -window "$win" ppm:- | convert - -crop "$image" +repage "$1"
 }
-# pixel FILE X Y: "r,g,b" of a shot, in the image's coordinates.
-pixel() {
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
 # differing A B [GEOMETRY]: how many pixels differ (within GEOMETRY of both).
 differing() {
     local a=$1 b=$2
@@ -39,14 +35,10 @@ differing() {
     fi
     compare -metric AE "$a" "$b" null: 2>&1 || true
 }
-geometry() {
-    xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}'
-}
 empty_area() {
     shot "$work/now.ppm"
     [[ $(convert "$work/now.ppm" -format %k info:) == 1 &&
-        $(pixel "$work/now.ppm" 0 0) == 240,240,240 ]]
+        $(x11_image_pixel "$work/now.ppm" 0 0) == 240,240,240 ]]
 }
 drawn() {
     [[ $(x11_pixel "$win" $((8 + 331)) $((40 + 120))) == 0,0,0 ]]
@@ -66,7 +58,7 @@ if [[ -z $win ]]; then
 fi
 
 x11_check "caption" '"Вариант 23"' "$(x11_prop "$win" _NET_WM_NAME)"
-x11_check "placed at (192, 124), 563 × 339" "563x339+192+124" "$(geometry)"
+x11_check "placed at (192, 124), 563 × 339" "563x339+192+124" "$(x11_geometry "$win")"
 if x11_wait_for 10 empty_area; then
     x11_check "before a click the image area is the form's background" yes yes
 else
@@ -92,7 +84,7 @@ declare -A expected=(
 )
 for name in "${!expected[@]}"; do
     read -r x y colour <<<"${expected[$name]}"
-    x11_check "$name" "$colour" "$(pixel "$work/first.ppm" "$x" "$y")"
+    x11_check "$name" "$colour" "$(x11_image_pixel "$work/first.ppm" "$x" "$y")"
 done
 
 # Two more clicks, then a shrink that hides most of the picture: the part

@@ -28,9 +28,7 @@ x11_check "maximum size" 1 "$(grep -c 'maximum size: 300 by 200' <<<"$hints")"
 # Second field: the frame functions; resize is 0x2, maximise 0x10.
 functions=$(x11_prop "$win" _MOTIF_WM_HINTS | cut -d, -f2)
 x11_check "no resize or maximise" 0 $((functions & 0x12))
-geometry=$(xwininfo -id "$win")
-x11_check "left" 100 "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
-x11_check "top" 80 "$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+x11_check "client area at (100, 80)" 300x200+100+80 "$(x11_geometry "$win")"
 
 green() { [[ $(x11_pixel "$win" 20 20) == 0,128,0 ]]; }
 x11_wait_for 10 green

@@ -50,11 +50,23 @@ x11_find_window() {
         --class "^$class\$" 2>/dev/null | head -n1
 }
 
-# x11_pixel WINDOW X Y: prints the pixel at (X, Y) of the window's contents
-# as "r,g,b" (0-255).
+# x11_image_pixel IMAGE X Y: prints the pixel at (X, Y) of an image file
+# ("-": standard input) as "r,g,b" (0-255).
+x11_image_pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# x11_pixel WINDOW X Y: the same for the pixel at (X, Y) of the window's
+# contents.
 x11_pixel() {
-    import -window "$1" ppm:- |
-        convert - -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+    import -window "$1" ppm:- | x11_image_pixel - "$2" "$3"
+}
+
+# x11_geometry WINDOW: prints the window's client area as WxH+X+Y, X and Y
+# on the screen.
+x11_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}'
 }
 
 # x11_prop WINDOW PROPERTY: prints the property's value as xprop shows it
