@@ -180,18 +180,35 @@ struct Verdict {
     bool touchByRounding = false;
 };
 
+// The parameter as the clipper must give it: every t = −Wn/Dn of integer end
+// points is an exact quotient rounded to the extended format and then to
+// double, and rounding keeps order, so the largest (or smallest) of them
+// rounds to the largest (or smallest) of the rounded ones.
+double Expected(Fraction exact) {
+    return exact.num == 0 ? 0.0 : RoundedTwice(exact);
+}
+
 // What a clipper working in doubles must answer for a segment, given the exact
 // answer: accepted exactly when the segment meets the window, with tE and tL
-// within one ulp. One exception is forced by the doubles themselves: tE and
-// tL come from different edges and are compared after rounding, so an empty
-// intersection narrower than that rounding (a segment missing a corner by
-// about 2^−31 of a unit) may be accepted as a touch, tE = tL.
+// within one ulp, and in fact the twice-rounded exact values. One exception is forced by the
+// doubles themselves: tE and tL come from different edges and are compared after rounding, so an
+// empty intersection narrower than that rounding (a segment missing a corner by about 2^−31 of a
+// unit) may be accepted as a touch, tE = tL.
 Verdict Judge(const TClipResult& got, const ExactClip& exact) {
     std::ostringstream why;
     if (exact.Meets()) {
         if (!got.accepted) return {"rejected, but the segment meets the window"};
         if (const auto r = WithinOneUlp(got.tE, exact.lower); !r) why << "tE: " << r.message();
         if (const auto r = WithinOneUlp(got.tL, exact.upper); !r) why << " tL: " << r.message();
+        why << std::hexfloat;
+        if (got.tE != Expected(exact.lower)) {
+            why << " tE " << got.tE << " is not " << exact.lower << " rounded twice, "
+                << Expected(exact.lower);
+        }
+        if (got.tL != Expected(exact.upper)) {
+            why << " tL " << got.tL << " is not " << exact.upper << " rounded twice, "
+                << Expected(exact.upper);
+        }
         return {why.str()};
     }
     if (!got.accepted) return {};
