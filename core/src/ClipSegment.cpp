@@ -20,11 +20,23 @@ double Min(double a, double b) {
     return a < b ? a : b;
 }
 
-// t = −Wn/Dn in extended precision, rounded to a double. The integer form
-// passes its exact 64-bit dot products: they are below 2^53, so converting
-// them straight to long double gives what the double would, one load sooner.
-template <class Number>
-double Parameter(Number Wn, Number Dn) {
+// t = −Wn/Dn in extended precision, rounded to a double.
+double Parameter(double Wn, double Dn) {
+    return static_cast<double>(-Extended{Wn} / Dn);
+}
+
+// The same for the integer form's exact dot products, below 2^53 and so exact
+// as doubles. Rounding twice differs from rounding once only where the first
+// rounding lands on a point halfway between two doubles. With t in [2^e,
+// 2^(e+1)) such a point is a multiple of 2^(e−53), so a quotient of integers
+// that is not one lies at least 2^(e−53)/|Dn| from it: farther than half a
+// 64-bit ulp, 2^(e−64), when |Dn| < 2^11. There one double division gives the
+// same double, without the slow extended one.
+double Parameter(std::int64_t Wn, std::int64_t Dn) {
+    constexpr std::int64_t single_rounding_limit = std::int64_t{1} << 11;
+    if (Dn > -single_rounding_limit && Dn < single_rounding_limit) {
+        return -static_cast<double>(Wn) / static_cast<double>(Dn);
+    }
     return static_cast<double>(-static_cast<Extended>(Wn) / static_cast<Extended>(Dn));
 }
 
