@@ -1,6 +1,9 @@
 # Project-wide compile settings. The clipping arithmetic is fixed to the last
 # rounding, so floating-point contraction and fast-math stay off everywhere.
 add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-fast-math)
+# Release builds at -O2: at -O3 the clipper ran slower (its extended
+# arithmetic), and nothing else here ran faster.
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 if(CLIPDEMO_WERROR)
   add_compile_options(-Werror)
 endif()
