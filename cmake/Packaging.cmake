@@ -1,13 +1,35 @@
-# Install rules for the programs and the Debian package. The desktop entries
-# and icons are installed by data/.
+# Install rules for the programs and the Debian package. The desktop entries,
+# icons, metainfo and manual pages are installed by data/.
 foreach(program segclip varclip)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # A stripped install (the package's) also drops the compiler's notes,
+    # which nothing at run time reads.
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
   endif()
 endforeach()
 
-set(CLIPDEMO_PACKAGE_CONTACT "clipdemo maintainers <clipdemo@example.org>"
+set(CLIPDEMO_PACKAGE_CONTACT "clipdemo maintainers <maintainers@clipdemo.invalid>"
     CACHE STRING "Maintainer of the Debian package (Name <address>)")
+
+# Debian keeps a package's licence and history in /usr/share/doc/<package>:
+# the licence as a machine-readable copyright file, the history as a
+# changelog compressed without a time stamp, so that a rebuild is identical.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/clipdemo)
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${doc_dir})
+find_program(GZIP gzip REQUIRED)
+add_custom_command(
+  OUTPUT changelog.gz
+  COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/data/changelog > changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/changelog
+  VERBATIM)
+add_custom_target(changelog ALL DEPENDS changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME clipdemo)

@@ -6,6 +6,7 @@
 # pointing at tests/x11/lib.sh. Such tests take the X11 lock, so they never
 # run beside each other.
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cmake)
 
 # Cache variables, not plain ones: the guard keeps this file from running
 # again in the other folders that include it, and they need the paths too.
@@ -36,7 +37,8 @@ function(clipdemo_add_x11_test)
   # FLTK reopens the X input method whenever one of its windows is
   # destroyed (a message box, say), and that parses the locale's compose
   # table anew: about 10 ms a time. Tests compose no characters.
-  set(environment ${CLIPDEMO_LSAN_OPTIONS} XCOMPOSEFILE=/dev/null ${arg_ENVIRONMENT})
+  set(environment ${CLIPDEMO_TEST_ENVIRONMENT} ${CLIPDEMO_LSAN_OPTIONS} XCOMPOSEFILE=/dev/null
+      ${arg_ENVIRONMENT})
   set_tests_properties(${arg_NAME} PROPERTIES
     FIXTURES_REQUIRED X11
     RESOURCE_LOCK X11

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # deb.sh BUILD_DIR: packs the build with CPack into a temporary folder, unpacks
-# the .deb and checks its files, its control fields and its Depends.
+# the .deb and checks its files, its control fields and its Depends; then
+# lintian, pedantic, has nothing to say about it. lintian's verdict is kept in
+# BUILD_DIR/lint/ and asked again only when the package's contents change.
 set -euo pipefail
 build=${1:?build folder missing}
 tmp=$(mktemp -d)
@@ -25,10 +27,16 @@ expected="./usr/bin/segclip
 ./usr/bin/varclip
 ./usr/share/applications/segclip.desktop
 ./usr/share/applications/varclip.desktop
+./usr/share/doc/clipdemo/changelog.gz
+./usr/share/doc/clipdemo/copyright
 ./usr/share/icons/hicolor/48x48/apps/segclip.png
 ./usr/share/icons/hicolor/48x48/apps/varclip.png
 ./usr/share/icons/hicolor/scalable/apps/segclip.svg
-./usr/share/icons/hicolor/scalable/apps/varclip.svg"
+./usr/share/icons/hicolor/scalable/apps/varclip.svg
+./usr/share/man/man1/segclip.1.gz
+./usr/share/man/man1/varclip.1.gz
+./usr/share/metainfo/org.clipdemo.segclip.metainfo.xml
+./usr/share/metainfo/org.clipdemo.varclip.metainfo.xml"
 actual=$(cd "$tmp/root" && find . ! -type d | LC_ALL=C sort)
 if [[ $actual != "$expected" ]]; then
     diff <(echo "$expected") <(echo "$actual") >&2 || true
@@ -75,4 +83,44 @@ done
 has '^fonts-liberation2 \| fonts-dejavu-core$' || fail "Depends lacks the fonts: $depends"
 ! has -dev || fail "Depends names a development package: $depends"
 ! has 'libasan|libubsan' || fail "Depends names a sanitizer runtime: $depends"
+# The copyright file is machine-readable and carries the licence's own words.
+copyright=$tmp/root/usr/share/doc/clipdemo/copyright
+[[ $(head -n1 "$copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "copyright is not in the machine-readable format"
+licence_text() { tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
+permission=$(sed -n '/^License: Expat$/,$p' "$copyright" | sed -n '2,$s/^ \.\{0,1\}//p' | licence_text)
+[[ -n $permission && $(licence_text <"$(dirname "$(readlink -f "$0")")/../../LICENSE") == *"$permission"* ]] ||
+    fail "the copyright file's licence text is not the one in LICENSE"
+for program in segclip varclip; do
+    zcat "$tmp/root/usr/share/man/man1/$program.1.gz" | grep -q "^\.TH ${program^^} 1 " ||
+        fail "$program.1.gz is not a section 1 manual page of $program"
+done
+
+if ! command -v lintian >/dev/null; then
+    echo "deb: lintian is not installed; the package's Debian policy checks are left out"
+    echo "deb: $(basename "$deb") checked"
+    exit 0
+fi
+# What lintian judges: the files with their modes and contents, and the
+# control files; not the time the package was packed.
+cache=$build/lint/lintian.sum
+dpkg-deb -e "$deb" "$tmp/control"
+key=$({
+    lintian --version
+    cd "$tmp" && find root control -printf '%M %u %g %p %l\n' | LC_ALL=C sort
+    find root control -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
+} | sha256sum | cut -d' ' -f1)
+if [[ -f $cache && $(<"$cache") == "$key" ]]; then
+    echo "deb: lintian --pedantic: clean (contents unchanged since it last passed)"
+else
+    rm -f "$cache"
+    out=$(lintian --pedantic --display-info --display-experimental --tag-display-limit 0 "$deb" 2>&1) || true
+    if grep -qE '^[EWIPXO]: ' <<<"$out"; then
+        printf '%s\n' "$out" >&2
+        fail "lintian has tags for the package"
+    fi
+    mkdir -p "$(dirname "$cache")"
+    echo "$key" >"$cache"
+    echo "deb: lintian --pedantic: clean"
+fi
 echo "deb: $(basename "$deb") checked"

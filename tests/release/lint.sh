@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Lint the tracked sources.
-#   lint.sh format SOURCE_DIR            every C++ file is as .clang-format lays it out
+#   lint.sh format SOURCE_DIR BUILD_DIR  every C++ file is as .clang-format lays it out
 #   lint.sh tidy SOURCE_DIR BUILD_DIR [JOBS]
 #                                        every .cpp passes .clang-tidy, compiled with
 #                                        the flags BUILD_DIR/compile_commands.json gives
+# A file is checked again only when something its verdict depends on changed
+# since it last passed: its text, the project headers it includes (as the
+# build's ninja recorded them), the tool's version, its configuration and, for
+# tidy, the compile flags. The verdicts of passing files are kept in
+# BUILD_DIR/lint/.
 # A .cpp the build does not compile (a fuzz target in the normal build) gets the
-# flags of its nearest neighbour in the database, as clang tooling infers them.
+# flags of its nearest neighbour in the database, as clang tooling infers them;
+# one in a folder the build compiles nothing of (the benchmarks, when they are
+# off) has no neighbour whose flags fit, and is left to a build that has them.
 set -euo pipefail
 
-mode=${1:?usage: lint.sh format|tidy SOURCE_DIR [BUILD_DIR [JOBS]]}
+mode=${1:?usage: lint.sh format|tidy SOURCE_DIR BUILD_DIR [JOBS]}
 src=${2:?source folder missing}
+build=$(readlink -f "${3:?build folder missing}")
 cd "$src"
 if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     echo "lint: $src is not a git work tree, so its tracked files are unknown" >&2
@@ -28,36 +36,142 @@ need() {
     command -v "$1" >/dev/null || { echo "lint: $1 is not installed" >&2; exit 1; }
 }
 
+# project_deps: "SOURCE HEADER..." lines, paths relative to the source folder,
+# from the dependencies ninja recorded for each object file of the build.
+project_deps() {
+    [[ -f $build/.ninja_deps ]] || return 0
+    local root
+    root=$(pwd -P)/
+    ninja -C "$build" -t deps 2>/dev/null | awk -v root="$root" '
+        /^[^ ]/ { if (line != "") print line; line = ""; next }
+        /^ +/ {
+            sub(/^ +/, "")
+            if (index($0, root) != 1) next
+            path = substr($0, length(root) + 1)
+            line = (line == "") ? path : line " " path
+        }
+        END { if (line != "") print line }'
+}
+
+cache=$build/lint/$mode.sums
+declare -A deps=()
+# key_of FILE: what the file's verdict depends on, as one hash.
+key_of() {
+    local f=$1
+    {
+        printf '%s\n' "$tool_id"
+        sha256sum -- "$f" ${deps[$f]:-$fallback_deps} 2>/dev/null
+    } | sha256sum | cut -d' ' -f1
+}
+
+# lint_changed FILE...: runs check_files OK_LIST FILE... on the files whose key
+# changed since they last passed; check_files writes those that pass to
+# OK_LIST. Sets checked to how many it ran on.
+lint_changed() {
+    local -a files=("$@") todo=()
+    declare -A passed=() key=()
+    local f k
+    mkdir -p "$(dirname "$cache")"
+    if [[ -f $cache ]]; then
+        while read -r k f; do passed[$f]=$k; done <"$cache"
+    fi
+    for f in "${files[@]}"; do
+        key[$f]=$(key_of "$f")
+        [[ ${passed[$f]:-} == "${key[$f]}" ]] || todo+=("$f")
+    done
+    local status=0 ok=$build/lint/$mode.ok
+    : >"$ok"
+    if ((${#todo[@]})); then
+        check_files "$ok" "${todo[@]}" || status=1
+    fi
+    # Keep the verdicts of files still tracked that passed, now or before.
+    while read -r f; do passed[$f]=${key[$f]}; done <"$ok"
+    for f in "${files[@]}"; do
+        [[ ${passed[$f]:-} == "${key[$f]}" ]] && printf '%s %s\n' "${key[$f]}" "$f"
+    done >"$cache.tmp"
+    mv "$cache.tmp" "$cache"
+    rm -f "$ok"
+    checked=${#todo[@]}
+    return "$status"
+}
+
+mapfile -d '' headers < <(tracked '*.h' '*.hpp' '*.H')
+# A file of which the build recorded nothing is judged with every tracked header.
+fallback_deps="${headers[*]}"
+while read -r source rest; do
+    deps[$source]="$rest"
+done < <(project_deps)
+
 case $mode in
 format)
     need clang-format
     mapfile -d '' files < <(tracked '*.cpp' '*.h' '*.hpp' '*.cc' '*.cxx' '*.H')
     ((${#files[@]})) || { echo "lint: no C++ files tracked" >&2; exit 1; }
-    clang-format --dry-run -Werror "${files[@]}"
-    echo "clang-format: ${#files[@]} files clean"
+    tool_id="$(clang-format --version) $(sha256sum .clang-format)"
+    # A file's layout depends on itself alone.
+    for f in "${files[@]}"; do deps[$f]=/dev/null; done
+    check_files() {
+        local ok=$1 f status=0
+        shift
+        clang-format --dry-run -Werror "$@" || status=1
+        # One run for all: on failure, find which files passed.
+        if ((status == 0)); then
+            printf '%s\n' "$@" >"$ok"
+        else
+            for f in "$@"; do
+                clang-format --dry-run -Werror "$f" 2>/dev/null && echo "$f"
+            done >"$ok"
+        fi
+        return "$status"
+    }
+    status=0
+    lint_changed "${files[@]}" || status=1
+    ((status)) && exit 1
+    echo "clang-format: ${#files[@]} files clean ($checked checked, the others unchanged since they passed)"
     ;;
 tidy)
-    build=${3:?build folder missing}
     jobs=${4:-$(nproc)}
     need clang-tidy
     if [[ ! -f $build/compile_commands.json ]]; then
         echo "lint: $build/compile_commands.json is missing (configure with CMAKE_EXPORT_COMPILE_COMMANDS)" >&2
         exit 1
     fi
-    mapfile -d '' files < <(tracked '*.cpp' '*.cc' '*.cxx')
-    ((${#files[@]})) || { echo "lint: no .cpp files tracked" >&2; exit 1; }
+    mapfile -d '' all < <(tracked '*.cpp' '*.cc' '*.cxx')
+    ((${#all[@]})) || { echo "lint: no .cpp files tracked" >&2; exit 1; }
+    # Folders the build compiles something in.
+    root=$(pwd -P)/
+    declare -A compiled_dirs=()
+    while read -r f; do
+        f=${f#"$root"}
+        compiled_dirs[$(dirname "$f")]=1
+    done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json")
+    files=() skipped=()
+    for f in "${all[@]}"; do
+        if [[ -n ${compiled_dirs[$(dirname "$f")]:-} ]]; then files+=("$f"); else skipped+=("$f"); fi
+    done
+    tool_id="$(clang-tidy --version) $(sha256sum .clang-tidy .clang-format) $(sha256sum "$build/compile_commands.json" | cut -d' ' -f1)"
     # One clang-tidy per file, its report printed whole and only when it fails,
     # so that parallel reports do not interleave.
+    check_files() {
+        local ok=$1
+        shift
+        printf '%s\0' "$@" | xargs -0 -n 1 -P "$jobs" sh -c '
+            if out=$(clang-tidy -p "$0" --quiet "$2" 2>&1); then
+                echo "$2" >>"$1"
+                exit 0
+            fi
+            printf "=== %s\n%s\n" "$2" "$out"
+            exit 1' "$build" "$ok"
+    }
     status=0
-    printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" sh -c '
-        out=$(clang-tidy -p "$0" --quiet "$1" 2>&1) && exit 0
-        printf "=== %s\n%s\n" "$1" "$out"
-        exit 1' "$build" || status=$?
+    lint_changed "${files[@]}" || status=1
     if ((status)); then
         echo "clang-tidy: findings above" >&2
         exit 1
     fi
-    echo "clang-tidy: ${#files[@]} files clean"
+    echo "clang-tidy: ${#files[@]} files clean ($checked checked, the others unchanged since they passed)"
+    ((${#skipped[@]} == 0)) ||
+        echo "clang-tidy: not built in this tree, so not checked here: ${skipped[*]}"
     ;;
 *)
     echo "lint: unknown mode $mode" >&2

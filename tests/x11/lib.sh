@@ -2,6 +2,10 @@
 #   source "$X11_LIB"
 # Every wait has a timeout and polls a condition; none sleeps for a fixed time.
 
+# What the tools print must not depend on the caller's settings: outside a
+# UTF-8 locale xprop escapes non-ASCII text.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= TZ=UTC TERM=dumb
+
 # x11_wait_for SECONDS COMMAND [ARG...]: runs COMMAND until it succeeds;
 # fails after SECONDS.
 x11_wait_for() {
@@ -82,9 +86,14 @@ x11_wait_exit() {
     local pid=$1 seconds=$2 watchdog status=0
     (
         # The subshell inherits the caller's EXIT trap, which must not run
-        # when the watchdog is stopped.
+        # when the watchdog is stopped. Its sleep goes with it: a sleep left
+        # behind holds the caller's output open, and CTest waits for that.
         trap - EXIT
-        sleep "$seconds"
+        sleeper=
+        trap '[[ -z $sleeper ]] || kill "$sleeper" 2>/dev/null; exit 0' TERM
+        sleep "$seconds" &
+        sleeper=$!
+        wait "$sleeper"
         kill "$pid" 2>/dev/null
     ) &
     watchdog=$!
