@@ -15,7 +15,10 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 "$program" </dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1) || true
+# By the process alone, not by the class under test.
+win=
+visible() { win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1) && [[ -n $win ]]; }
+x11_wait_for 10 visible || true
 [[ -n $win ]] || { echo "FAIL $(basename "$program") showed no window"; exit 1; }
 
 x11_check "WM_CLASS of $(basename "$program")" "\"$exec_name\", \"$class\"" "$(x11_prop "$win" WM_CLASS)"

@@ -48,10 +48,16 @@ x11_start_xvfb() {
 
 # x11_find_window PID CLASS [SECONDS]: prints the id of a visible window of
 # process PID whose WM_CLASS is CLASS (exact match).
+# Polled here rather than with xdotool's --sync, which looks only every half
+# second.
 x11_find_window() {
-    local pid=$1 class=$2 seconds=${3:-10}
-    timeout "$seconds" xdotool search --sync --onlyvisible --all --pid "$pid" \
-        --class "^$class\$" 2>/dev/null | head -n1
+    local pid=$1 class=$2 seconds=${3:-10} found=
+    x11_found_window() {
+        found=$(xdotool search --onlyvisible --all --pid "$pid" --class "^$class\$" 2>/dev/null | head -n1)
+        [[ -n $found ]]
+    }
+    x11_wait_for "$seconds" x11_found_window || true
+    echo "$found"
 }
 
 # x11_image_pixel IMAGE X Y: prints the pixel at (X, Y) of an image file
