@@ -63,6 +63,11 @@ x11_check "still running" 0 "$(kill -0 "$pid"; echo $?)"
 
 # The close button, by the mouse.
 xdotool mousemove --window "$win" 230 167 click 1
-x11_check "exit status" 0 "$(x11_wait_exit "$pid" 10)"
+# Not in $(...): a subshell cannot wait for this shell's child, and got -1
+# whenever the program had not ended yet.
+status_file=$(mktemp)
+x11_wait_exit "$pid" 10 >"$status_file"
+x11_check "exit status" 0 "$(<"$status_file")"
+rm -f "$status_file"
 
 ((x11_failures == 0))
