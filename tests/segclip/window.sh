@@ -50,7 +50,8 @@ expect() {
         x11_check "$1" "$4" "$(x11_pixel "$win" "$2" "$3")"
     fi
 }
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+# xdotool waits its repeat delay, 100 ms, even after a single click.
+click() { xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1; }
 # fields X1 Y1 X2 Y2: types each into its field over what it held.
 fields() {
     local -a at=("${edx1[@]}" "${edy1[@]}" "${edx2[@]}" "${edy2[@]}")
