@@ -127,7 +127,7 @@ void PrintRatios(const MedianReporter& medians) {
     };
     std::printf("\nRatios of median CPU times:\n");
     for (const Ratio& r : {
-             Ratio{"click / plain fill", "BM_Click", "BM_PlainFill", 1.2},
+             Ratio{"click / plain fill", "BM_Click", "BM_PlainFill", 0.0},
              Ratio{"click / fills of a click", "BM_Click", "BM_FillsOfAClick", 0.0},
              Ratio{"far line (631 px) / 1000-px line", "BM_FarLine", "BM_ThousandPixelLine", 1.0},
              Ratio{"far line (1001 px) / 1000-px line", "BM_FarLineThousandPixels",
@@ -142,6 +142,12 @@ void PrintRatios(const MedianReporter& medians) {
             std::printf("  (target <= %.1f: %s)", r.target, ratio <= r.target ? "met" : "missed");
         }
         std::printf("\n");
+    }
+    // The screen shows a frame every 16 ms; a click's drawing is meant to
+    // stay far below that, under 0.2 ms on a 2-core machine.
+    if (const double click = medians.seconds("BM_Click"); click > 0.0) {
+        std::printf("  %-36s %.3f ms  (target < 0.2 ms: %s)\n", "a click's drawing", click * 1e3,
+                    click < 0.2e-3 ? "met" : "missed");
     }
     // The frame's inside is painted again over the clear, so no click can
     // cost less than this many plain fills.

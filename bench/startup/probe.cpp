@@ -15,27 +15,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
+
+#include "ResidentKiB.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kib = -1;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return -1;
-}
 
 // Waits for a MapNotify of a child of the root window until the deadline.
 bool WaitForMap(Display* dpy, Window root, Clock::time_point deadline, pid_t pid) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "Expect.h"
 #include "Oracle.h"
@@ -67,14 +68,27 @@ TEST(Bitmap, PixelOutsideThrows) {
     EXPECT_NO_THROW(b.pixel(3, 2));
 }
 
+// An empty bitmap keeps its size and has no pixel at all: none is contained,
+// reading one throws, and writes go nowhere (the sanitizer would see one land
+// in the empty buffer).
 TEST(Bitmap, NegativeSizeThrowsAndEmptyIsFine) {
     EXPECT_THROW(Bitmap(-1, 3, white), std::invalid_argument);
     EXPECT_THROW(Bitmap(3, -1, white), std::invalid_argument);
-    Bitmap empty(0, 5, white);
-    empty.fill(maroon);
-    empty.set_pixel(0, 0, maroon);
-    empty.fill_box(-10, -10, 10, 10, maroon);
-    EXPECT_FALSE(empty.contains(0, 0));
+    for (const auto& [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        Bitmap empty(w, h, white);
+        empty.fill(maroon);
+        empty.set_pixel(0, 0, maroon);
+        empty.fill_box(-10, -10, 10, 10, maroon);
+        EXPECT_EQ(empty.width(), w);
+        EXPECT_EQ(empty.height(), h);
+        for (int y = -1; y <= 5; ++y) {
+            for (int x = -1; x <= 5; ++x) {
+                EXPECT_FALSE(empty.contains(x, y)) << x << ", " << y;
+                EXPECT_THROW(empty.pixel(x, y), std::out_of_range) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST(Bitmap, FillBoxSetsTheHalfOpenBoxCutAtTheEdges) {

@@ -376,12 +376,47 @@ TEST(Line, EndsBeyondTheCoordinateLimitThrowAndDrawNothing) {
     }
 }
 
+// A bitmap without pixels has nothing a stamp could reach: no step is drawn
+// (and a write would land outside its empty buffer, where the sanitizer sees it).
 TEST(Line, OnAnEmptyBitmapDrawsNothing) {
     for (const auto& [w, h] : {std::pair{0, 0}, std::pair{0, 4}, std::pair{4, 0}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
         Bitmap b(w, h, white);
-        draw_line(b, {-3, -3}, {9, 9}, black, 1);
-        draw_line(b, {-3, 9}, {9, -3}, black, 5);
+        EXPECT_EQ(draw_line(b, {-3, -3}, {9, 9}, black, 1), 0);
+        EXPECT_EQ(draw_line(b, {-3, 9}, {9, -3}, black, 5), 0);
+        EXPECT_EQ(draw_line(b, {1, -3}, {2, 9}, black, 64), 0);
         EXPECT_EQ(b.width(), w);
+        EXPECT_EQ(b.height(), h);
+    }
+}
+
+// Only steps whose pen can reach the bitmap are drawn: a line from 10^15 away
+// takes as many steps as its visible part, counted here by hand.
+TEST(Line, FarAwayEndsCostOnlyTheVisibleSteps) {
+    constexpr std::int64_t e15 = 1'000'000'000'000'000;
+    struct Case {
+        const char* name;
+        Point from, to;
+        int width;
+        std::int64_t steps;
+    };
+    const Case cases[] = {
+        // x from 0 to 9 on a 10-pixel-wide bitmap.
+        {"horizontal through it", {-e15, 2}, {e15, 2}, 1, 10},
+        // A 3-wide pen reaches from x = -1 to x = 10.
+        {"horizontal, width 3", {e15, 2}, {-e15, 2}, 3, 12},
+        // Rows 0 to 5 of a 6-row bitmap, whatever the far columns.
+        {"vertical through it", {4, e15}, {4, -e15}, 1, 6},
+        {"horizontal, just above it", {-e15, -1}, {e15, -1}, 1, 0},
+        {"horizontal, above it within a 3-wide pen", {-e15, -1}, {e15, -1}, 3, 12},
+        {"diagonal through the top-left corner", {-e15, -e15}, {e15, e15}, 1, 6},
+        {"diagonal, missing it", {-e15, -e15 + 20}, {e15, e15 + 20}, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap b(10, 6, white);
+        EXPECT_EQ(draw_line(b, c.from, c.to, black, c.width), c.steps);
+        EXPECT_TRUE(raster_test::line_matches_oracle(10, 6, white, c.from, c.to, black, c.width));
     }
 }
 

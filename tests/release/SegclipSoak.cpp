@@ -5,11 +5,12 @@
 // up no box or one too many, when a box says something else, or when any
 // window but the main form is left open.
 //   segclip_soak [CLICKS]   (10000 by default; needs DISPLAY)
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 
 #include "Form1Description.h"
 #include "MappedWindows.h"
+#include "ResidentKiB.h"
 #include "TForm1.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
@@ -42,20 +44,6 @@ constexpr std::array<TSegment, 5> Segments{{
     {"2147483647", "-2147483648", "3", "3"},
 }};
 constexpr std::array<const char*, 5> BadTexts{"abc", "", "1.5", "2147483648", "1e3"};
-
-long ResidentKiB() {
-    std::ifstream Status("/proc/self/status");
-    std::string Key;
-    while (Status >> Key) {
-        if (Key == "VmRSS:") {
-            long KiB = -1;
-            Status >> KiB;
-            return KiB;
-        }
-        Status.ignore(1 << 16, '\n');
-    }
-    return -1;
-}
 
 class TSoak {
   public:
@@ -93,9 +81,9 @@ class TSoak {
         if (Shown != (Bad ? 1 : 0)) Fail(K, "error boxes shown: " + std::to_string(Shown));
 
         ++Done_;
-        if (Done_ == Baseline) BaselineKiB_ = ResidentKiB();
+        if (Done_ == Baseline) BaselineKiB_ = ResidentKiB(getpid());
         if (Done_ % 1000 == 0) {
-            std::printf("%6d clicks: %ld KiB\n", Done_, ResidentKiB());
+            std::printf("%6d clicks: %ld KiB\n", Done_, ResidentKiB(getpid()));
             std::fflush(stdout);
         }
         // One turn of the loop, so that the form repaints between clicks.
@@ -114,7 +102,7 @@ class TSoak {
     }
 
     void Finish() {
-        EndKiB_ = ResidentKiB();
+        EndKiB_ = ResidentKiB(getpid());
         // The soak has a display of its own, so every window on it is ours.
         const unsigned long Main = Testing::WindowId(*Form1);
         std::optional<std::vector<unsigned long>> Open;

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <stdexcept>
-
-#include "PixelSpan.h"
 
 namespace raster {
 
 namespace {
 
-using detail::bytes_per_pixel;
-using detail::fill_pixels;
+constexpr std::size_t bytes_per_pixel = 3;
 
 std::size_t checked_area(int width, int height) {
     if (width < 0 || height < 0) throw std::invalid_argument("raster::Bitmap: negative size");
@@ -47,10 +43,7 @@ void Bitmap::set_pixel(std::int64_t x, std::int64_t y, Rgb colour) {
 }
 
 void Bitmap::fill(Rgb colour) {
-    // No buffer to fill; the early return also spares GCC 12 at -O3 a false
-    // -Wstringop-overflow on the empty buffer.
-    if (pixels_.empty()) return;
-    fill_pixels(pixels_.data(), pixels_.size() / bytes_per_pixel, colour);
+    fill_box(0, 0, width_, height_, colour);
 }
 
 void Bitmap::fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x_end,
@@ -59,22 +52,13 @@ void Bitmap::fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x
     y_begin = std::max<std::int64_t>(y_begin, 0);
     x_end = std::min<std::int64_t>(x_end, width_);
     y_end = std::min<std::int64_t>(y_end, height_);
-    if (x_begin >= x_end || y_begin >= y_end) return;
-
-    const auto row_bytes = static_cast<std::size_t>(width_) * bytes_per_pixel;
-    const auto span = static_cast<std::size_t>(x_end - x_begin);
-    std::uint8_t* first = pixels_.data() + static_cast<std::size_t>(y_begin) * row_bytes +
-                          static_cast<std::size_t>(x_begin) * bytes_per_pixel;
-    if (span < 8) {
-        for (std::int64_t y = y_begin; y < y_end; ++y) {
-            fill_pixels(first + static_cast<std::size_t>(y - y_begin) * row_bytes, span, colour);
+    for (std::int64_t y = y_begin; y < y_end; ++y) {
+        std::uint8_t* p = pixels_.data() + offset(x_begin, y);
+        for (std::int64_t x = x_begin; x < x_end; ++x) {
+            *p++ = colour.r;
+            *p++ = colour.g;
+            *p++ = colour.b;
         }
-        return;
-    }
-    fill_pixels(first, span, colour);
-    for (std::int64_t y = y_begin + 1; y < y_end; ++y) {
-        std::memcpy(first + static_cast<std::size_t>(y - y_begin) * row_bytes, first,
-                    span * bytes_per_pixel);
     }
 }
 

@@ -43,7 +43,11 @@ inline constexpr std::int64_t line_coordinate_limit = std::int64_t{1} << 60;
 // A wider line stamps the pen's disc centred on each pixel of the one-pixel
 // line; it too leaves out the last point's stamp, and a zero-length line of
 // any width sets nothing.
-void draw_line(Bitmap& bitmap, Point from, Point to, Rgb colour, int width);
+//
+// Returns the number of steps whose stamp was drawn: only those whose pen's
+// square of lo … hi can reach the bitmap, so a far-away line costs what its
+// visible part does.
+std::int64_t draw_line(Bitmap& bitmap, Point from, Point to, Rgb colour, int width);
 
 // A rectangle spanned by two opposite corners, in any order, with any 64-bit
 // coordinates. The one-pixel outline lies inside the half-open box
