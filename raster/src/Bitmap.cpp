@@ -52,6 +52,7 @@ void Bitmap::fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x
     y_begin = std::max<std::int64_t>(y_begin, 0);
     x_end = std::min<std::int64_t>(x_end, width_);
     y_end = std::min<std::int64_t>(y_end, height_);
+    if (x_begin >= x_end) return;
     for (std::int64_t y = y_begin; y < y_end; ++y) {
         std::uint8_t* p = pixels_.data() + offset(x_begin, y);
         for (std::int64_t x = x_begin; x < x_end; ++x) {

@@ -1,7 +1,8 @@
 // libFuzzer target for both forms of the clipper. The first 16 bytes are the
 // four coordinates of an integer segment, any 32-bit values; the next 32 bytes
 // the four coordinates of a real segment, taken when finite and brought into
-// |x| ≤ 1e6. An accepted result must have 0 ≤ tE ≤ tL ≤ 1.
+// |x| ≤ 1e6. An accepted result must have 0 ≤ tE ≤ tL ≤ 1. The seeds (seeds/)
+// are the rows of the edge-case table, in both forms.
 
 #include <cmath>
 #include <cstddef>
