@@ -26,7 +26,8 @@
 // their default of as little as 16 bytes), so a write up to some 680 pixels
 // outside the bitmap is caught where it happens. A write that wraps into
 // another row of the same bitmap is caught by the comparison with the oracle.
-extern "C" const char* __asan_default_options() {
+// The name is the sanitizer runtime's, reserved as it is.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
     return "redzone=2048:max_redzone=2048";
 }
 
