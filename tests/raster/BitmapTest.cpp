@@ -40,8 +40,7 @@ TEST(Bitmap, StoresRowsTopDownThreeBytesAPixelWithoutPadding) {
 }
 
 TEST(Bitmap, StartsAndRefillsEveryPixelWithOneColour) {
-    // Large enough for the fill to copy blocks of pixels, odd sizes so the
-    // blocks do not line up with the rows.
+    // Odd sizes, and rows longer than any run a fill might write at once.
     Bitmap b(1031, 7, maroon);
     oracle::Picture expected(1031, 7, maroon);
     EXPECT_TRUE(raster_test::matches(b, expected));
@@ -123,7 +122,7 @@ TEST(Bitmap, FillBoxSetsTheHalfOpenBoxCutAtTheEdges) {
 }
 
 TEST(Bitmap, FillBoxOfLongRowsLeavesTheirNeighboursAlone) {
-    // Spans this long are copied in blocks and rows copied from the first.
+    // Long rows, so that a fill running past its span's end would show.
     Bitmap b(1100, 5, white);
     b.fill_box(3, 1, 1093, 4, maroon);
     oracle::Picture expected(1100, 5, white);

@@ -266,7 +266,7 @@ TEST(Line, MatchesTheOracleForLongLinesThroughASmallBitmap) {
     }
 }
 
-// Pens wider than 64 work their disc out row by row instead of from a table.
+// Pens whose disc is wider than the bitmap, beyond the fuzzer's widths of 1 to 64.
 TEST(Line, VeryWidePensMatchTheOracle) {
     const std::pair<Point, Point> lines[] = {
         {{-30, 5}, {50, 17}}, {{10, -40}, {3, 60}}, {{45, 30}, {-20, -10}}, {{7, 7}, {8, 7}}};
