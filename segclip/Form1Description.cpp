@@ -1,6 +1,6 @@
 #include "Form1Description.h"
 
-const TFormDescription<TForm1> Form1Description{
+const TFormDescription Form1Description{
     .Caption = "Кирус-Бек",
     .ClientWidth = 631,
     .ClientHeight = 255,
@@ -12,48 +12,48 @@ const TFormDescription<TForm1> Form1Description{
     .OnResize = &TForm1::FormResize,
     .Controls =
         {
-            {
-                .Control = Field<&TForm1::Panel1>,
+            TDescription<TPanel>{
+                .Control = &TForm1::Panel1,
                 .Left = 455,
                 .Top = 4,
                 .Width = 169,
                 .Height = 253,
                 .Children =
                     {
-                        {
-                            .Control = Field<&TForm1::Label3>,
+                        TDescription<TLabel>{
+                            .Control = &TForm1::Label3,
                             .Left = 8,
                             .Top = 8,
                             .Width = 16,
                             .Height = 13,
                             .Caption = "X =",
                         },
-                        {
-                            .Control = Field<&TForm1::Label4>,
+                        TDescription<TLabel>{
+                            .Control = &TForm1::Label4,
                             .Left = 8,
                             .Top = 32,
                             .Width = 19,
                             .Height = 13,
                             .Caption = "Y = ",
                         },
-                        {
-                            .Control = Field<&TForm1::Label6>,
+                        TDescription<TLabel>{
+                            .Control = &TForm1::Label6,
                             .Left = 8,
                             .Top = 56,
                             .Width = 16,
                             .Height = 13,
                             .Caption = "X =",
                         },
-                        {
-                            .Control = Field<&TForm1::Label7>,
+                        TDescription<TLabel>{
+                            .Control = &TForm1::Label7,
                             .Left = 8,
                             .Top = 88,
                             .Width = 19,
                             .Height = 13,
                             .Caption = "Y = ",
                         },
-                        {
-                            .Control = Field<&TForm1::EdX1>,
+                        TDescription<TEdit>{
+                            .Control = &TForm1::EdX1,
                             .Left = 32,
                             .Top = 8,
                             .Width = 65,
@@ -61,8 +61,8 @@ const TFormDescription<TForm1> Form1Description{
                             .Text = "8",
                             .TabOrder = 4,
                         },
-                        {
-                            .Control = Field<&TForm1::EdY1>,
+                        TDescription<TEdit>{
+                            .Control = &TForm1::EdY1,
                             .Left = 32,
                             .Top = 32,
                             .Width = 65,
@@ -70,8 +70,8 @@ const TFormDescription<TForm1> Form1Description{
                             .Text = "0",
                             .TabOrder = 1,
                         },
-                        {
-                            .Control = Field<&TForm1::EdX2>,
+                        TDescription<TEdit>{
+                            .Control = &TForm1::EdX2,
                             .Left = 32,
                             .Top = 56,
                             .Width = 65,
@@ -79,8 +79,8 @@ const TFormDescription<TForm1> Form1Description{
                             .Text = "8",
                             .TabOrder = 2,
                         },
-                        {
-                            .Control = Field<&TForm1::EdY2>,
+                        TDescription<TEdit>{
+                            .Control = &TForm1::EdY2,
                             .Left = 32,
                             .Top = 80,
                             .Width = 65,
@@ -88,8 +88,8 @@ const TFormDescription<TForm1> Form1Description{
                             .Text = "4",
                             .TabOrder = 3,
                         },
-                        {
-                            .Control = Field<&TForm1::Button1>,
+                        TDescription<TButton>{
+                            .Control = &TForm1::Button1,
                             .Left = 0,
                             .Top = 112,
                             .Width = 155,
@@ -98,8 +98,8 @@ const TFormDescription<TForm1> Form1Description{
                             .TabOrder = 0,
                             .OnClick = &TForm1::Button1Click,
                         },
-                        {
-                            .Control = Field<&TForm1::BitBtn1>,
+                        TDescription<TBitBtn>{
+                            .Control = &TForm1::BitBtn1,
                             .Left = -8,
                             .Top = 224,
                             .Width = 155,

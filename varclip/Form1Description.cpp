@@ -1,6 +1,6 @@
 #include "Form1Description.h"
 
-const TFormDescription<TForm1> Form1Description{
+const TFormDescription Form1Description{
     .Caption = "Вариант 23",
     .Left = 192,
     .Top = 124,
@@ -10,15 +10,15 @@ const TFormDescription<TForm1> Form1Description{
     .BorderStyle = bsSizeable,
     .Controls =
         {
-            {
-                .Control = Field<&TForm1::Image1>,
+            TDescription<TImage>{
+                .Control = &TForm1::Image1,
                 .Left = 8,
                 .Top = 40,
                 .Width = 529,
                 .Height = 249,
             },
-            {
-                .Control = Field<&TForm1::BitBtn1>,
+            TDescription<TBitBtn>{
+                .Control = &TForm1::BitBtn1,
                 .Left = 8,
                 .Top = 8,
                 .Width = 113,

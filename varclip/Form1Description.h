@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TForm1.h"
-#include "vcl/Forms.h"
+#include "vcl/FormDescription.h"
 
 // The main form as data; Application->CreateForm builds it.
-extern const TFormDescription<TForm1> Form1Description;
+extern const TFormDescription Form1Description;

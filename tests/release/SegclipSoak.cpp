@@ -20,7 +20,6 @@
 #include "MappedWindows.h"
 #include "ResidentKiB.h"
 #include "TForm1.h"
-#include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/Testing.h"
 
@@ -50,7 +49,7 @@ class TSoak {
     explicit TSoak(int Clicks) : Clicks_(Clicks) {}
 
     int Run() {
-        Testing::SetMessageBoxHook([this](TMessageBox& Box) { OnBox(Box); });
+        Testing::SetMessageBoxHook([this](Testing::TMessageBox& Box) { OnBox(Box); });
         Testing::Post([this] {
             while (Done_ < Clicks_)
                 Step();
@@ -91,7 +90,7 @@ class TSoak {
         Testing::PumpUntil([&] { return std::exchange(Turned, true); }, 1.0);
     }
 
-    void OnBox(TMessageBox& Box) {
+    void OnBox(Testing::TMessageBox& Box) {
         ++Boxes_;
         std::string Text;
         for (const std::string& Line : Box.Lines())

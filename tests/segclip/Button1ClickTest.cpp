@@ -148,8 +148,9 @@ class Button1Click : public Form1Fixture, public testing::WithParamInterface<TCl
         Form1->EdX2->Text = Texts[2];
         Form1->EdY2->Text = Texts[3];
     }
-    // A click after something else was drawn, so that clearing shows.
-    static void ClickOverScribbles() {
+    // A click after something else was drawn, so that clearing shows; the
+    // calls the click made.
+    static std::vector<TCanvasOperation> ClickOverScribbles() {
         TCanvas& Canvas = *Form1->Canvas;
         Canvas.Pen->Color = clAqua;
         Canvas.MoveTo(0, 130);
@@ -158,15 +159,16 @@ class Button1Click : public Form1Fixture, public testing::WithParamInterface<TCl
         Canvas.MoveTo(300, 0);
         Canvas.LineTo(300, 255);
         Canvas.Pen->Color = clAqua;
-        Canvas.StartRecording();
+        Testing::TCanvasRecorder Recorder(Canvas);
         Testing::Click(*Form1->Button1);
+        return Recorder.Operations();
     }
 };
 
 TEST_P(Button1Click, DrawsTheClippedSegment) {
     const TClickCase& C = GetParam();
     Fill(C.Fields);
-    ClickOverScribbles();
+    const std::vector<TCanvasOperation> Drawn = ClickOverScribbles();
     TCanvas& Canvas = *Form1->Canvas;
 
     std::vector<TCanvasOperation> Expected = {Clear, Frame};
@@ -175,7 +177,7 @@ TEST_P(Button1Click, DrawsTheClippedSegment) {
         for (const TCanvasOperation& Op : Segment(P1, E, L, P2))
             Expected.push_back(Op);
     }
-    EXPECT_EQ(Canvas.Operations(), Expected);
+    EXPECT_EQ(Drawn, Expected);
     EXPECT_TRUE(Errors.empty());
     EXPECT_EQ((std::array{X1, Y1, X2, Y2}), C.Read);
     // Left for the next click: aqua after a segment, green after a frame alone.
@@ -215,10 +217,10 @@ TEST_P(Button1ClickBadField, StopsAfterTheFrameWithTheConversionError) {
         Ed->Text = "2";
     F.EdX2->Text = "6";
     Fields[C.Field]->Text = C.Text;
-    F.Canvas->StartRecording();
+    Testing::TCanvasRecorder Recorder(*F.Canvas);
     Testing::Click(*F.Button1);
 
-    EXPECT_EQ(F.Canvas->Operations(), (std::vector{Clear, Frame}));
+    EXPECT_EQ(Recorder.Operations(), (std::vector{Clear, Frame}));
     EXPECT_EQ(Errors, std::vector<std::string>{C.Message});
     EXPECT_EQ(ConvertErrors, 1);
     EXPECT_EQ(F.Canvas->Pixels(230, 110), clMaroon);
@@ -267,13 +269,13 @@ TEST_F(Button1ClickFields, TheClickAfterAnErrorReadsAllFourAgain) {
     F.EdY1->Text = "1";
     F.EdX2->Text = "9";
     F.EdY2->Text = "3";
-    F.Canvas->StartRecording();
+    Testing::TCanvasRecorder Recorder(*F.Canvas);
     Testing::Click(*F.Button1);
     std::vector<TCanvasOperation> Expected = {Clear, Frame};
     for (const TCanvasOperation& Op : Segment({-20, 160}, {30, 150}, {430, 70}, {480, 60})) {
         Expected.push_back(Op);
     }
-    EXPECT_EQ(F.Canvas->Operations(), Expected);
+    EXPECT_EQ(Recorder.Operations(), Expected);
     EXPECT_EQ(Errors.size(), 1U);
 }
 

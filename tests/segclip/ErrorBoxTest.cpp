@@ -30,7 +30,7 @@ class ErrorBox : public testing::TestWithParam<TBoxCase> {
         Application->CreateForm(Form1Description, Form1);
         ASSERT_NE(Form1, nullptr);
         Form1->Show();
-        ASSERT_TRUE(Testing::PumpUntil([] { return Form1->Visible.Get(); }, 10));
+        ASSERT_TRUE(Testing::PumpUntil([]() -> bool { return Form1->Visible; }, 10));
     }
     static void TearDownTestSuite() {
         delete Form1;
@@ -48,14 +48,14 @@ TEST_P(ErrorBox, ShowsTheMessageWithAFullStopAndTheWindowGoesOn) {
     F.EdY2->Text = "3";
 
     std::vector<std::vector<std::string>> Boxes;
-    Testing::SetMessageBoxHook([&Boxes](TMessageBox& Box) {
+    Testing::SetMessageBoxHook([&Boxes](Testing::TMessageBox& Box) {
         Boxes.push_back(Box.Lines());
         Testing::PressKey(Box, Testing::TKey::Return);
     });
     Testing::Click(*F.Button1);
     ASSERT_EQ(Boxes.size(), 1U);
     EXPECT_EQ(Boxes[0], std::vector<std::string>{C.Shown});
-    EXPECT_TRUE(F.Visible.Get());
+    EXPECT_TRUE(F.Visible);
     EXPECT_EQ(F.Canvas->Pixels(100, 10), clGreen);
     EXPECT_EQ(F.Canvas->Pixels(230, 110), clMaroon);
 

@@ -8,6 +8,7 @@
 #include "Form1Fixture.h"
 #include "TForm1.h"
 #include "vcl/Forms.h"
+#include "vcl/Testing.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ TRect Bounds(const TControl& C) {
 }
 
 TEST_F(Form1Test, TheFormIsAFixedMaroonWindowCentredOnTheDesktop) {
-    EXPECT_EQ(Form1->Caption.Get(), "Кирус-Бек");
-    EXPECT_EQ(Form1->ClientRect.Get(), (TRect{0, 0, 631, 255}));
-    EXPECT_EQ(Form1->Color.Get(), clMaroon);
+    EXPECT_EQ(Form1->Caption, "Кирус-Бек");
+    EXPECT_EQ(Form1->ClientRect, (TRect{0, 0, 631, 255}));
+    EXPECT_EQ(Form1->Color, clMaroon);
     EXPECT_EQ(Form1->BorderStyle, bsSingle);
     EXPECT_TRUE(Form1->BorderIcons.Contains(biSystemMenu));
     EXPECT_TRUE(Form1->BorderIcons.Contains(biMinimize));
@@ -63,7 +64,7 @@ TEST_F(Form1Test, ThePanelHoldsTheControlsInTabOrder) {
         // Labels first, then the rest in the order Tab visits them.
         EXPECT_EQ(Panel.Controls(static_cast<int>(I)), E.Control);
         EXPECT_EQ(Bounds(*E.Control), E.Bounds);
-        EXPECT_EQ(E.Control->TabOrder.Get(), E.TabOrder);
+        EXPECT_EQ(E.Control->TabOrder, E.TabOrder);
         std::string Label;
         if (const auto* L = dynamic_cast<const TLabel*>(E.Control)) Label = L->Caption;
         if (const auto* Ed = dynamic_cast<const TEdit*>(E.Control)) Label = Ed->Text;
@@ -91,12 +92,12 @@ TEST_F(Form1Test, FormResizeDrawsTheFrameAndNothingElse) {
     TCanvas& Canvas = *Form1->Canvas;
     Canvas.Pen->Color = clBlack;
     Canvas.Pen->Width = 3;
-    Canvas.StartRecording();
+    Testing::TCanvasRecorder Recorder(Canvas);
     ASSERT_TRUE(Form1->OnResize);
     Form1->OnResize(Form1);
     const std::vector<TCanvasOperation> Expected = {
         {TCanvasOperationKind::Rectangle, {30, 210}, {430, 10}, clGreen, 1, clMaroon}};
-    EXPECT_EQ(Canvas.Operations(), Expected);
+    EXPECT_EQ(Recorder.Operations(), Expected);
     EXPECT_EQ(Canvas.Pixels(30, 100), clGreen);
     EXPECT_EQ(Canvas.Pixels(429, 100), clGreen);
     EXPECT_EQ(Canvas.Pixels(200, 10), clGreen);

@@ -79,10 +79,11 @@ box_gone() { ! other_window; }
 maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
 
 start
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+IFS=', ' read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
 x11_check "caption" '"Кирус-Бек"' "$(x11_prop "$win" _NET_WM_NAME)"
-x11_check "631 × 255, centred" \
-    "631x255+$(((screen_w - 631) / 2))+$(((screen_h - 255) / 2))" "$(x11_geometry "$win")"
+x11_check "631 × 255, centred in the work area" \
+    "631x255+$((area_x + (area_w - 631) / 2))+$((area_y + (area_h - 255) / 2))" \
+    "$(x11_geometry "$win")"
 x11_check "cannot be resized" "631 by 255 631 by 255" \
     "$(xprop -id "$win" WM_NORMAL_HINTS | sed -n 's/.*m[ai][nx]imum size: //p' | tr '\n' ' ' | sed 's/ $//')"
 expect "on opening the frame is drawn" 100 10 "$green"

@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "Form1Description.h"
 #include "TForm1.h"
+#include "raster/Bitmap.h"
+#include "raster/Draw.h"
 #include "vcl/Forms.h"
 #include "vcl/Testing.h"
 
@@ -42,8 +41,8 @@ class VarclipForm : public ::testing::Test {
 
 TEST_F(VarclipForm, IsBuiltAsDescribedWithAnEmptyImage) {
     const TForm1& F = *Form1;
-    EXPECT_EQ(F.Caption.Get(), "Вариант 23");
-    EXPECT_EQ(F.Color.Get(), clBtnFace);
+    EXPECT_EQ(F.Caption, "Вариант 23");
+    EXPECT_EQ(F.Color, clBtnFace);
     EXPECT_EQ(F.BorderStyle, bsSizeable);
     EXPECT_EQ(F.Position, poDesigned);
     EXPECT_EQ(TRect({F.Left, F.Top, F.Left + F.Width, F.Top + F.Height}),
@@ -51,16 +50,16 @@ TEST_F(VarclipForm, IsBuiltAsDescribedWithAnEmptyImage) {
 
     ASSERT_NE(F.Image1, nullptr);
     ASSERT_NE(F.BitBtn1, nullptr);
-    EXPECT_EQ(F.Image1->Parent.Get(), &F);
-    EXPECT_EQ(F.BitBtn1->Parent.Get(), &F);
+    EXPECT_EQ(F.Image1->Parent, &F);
+    EXPECT_EQ(F.BitBtn1->Parent, &F);
     const auto Bounds = [](const TControl& C) {
         return TRect{C.Left, C.Top, C.Left + C.Width, C.Top + C.Height};
     };
     EXPECT_EQ(Bounds(*F.Image1), TRect({8, 40, 8 + 529, 40 + 249}));
     EXPECT_EQ(Bounds(*F.BitBtn1), TRect({8, 8, 8 + 113, 8 + 25}));
-    EXPECT_EQ(F.BitBtn1->Caption.Get(), "Отсечь");
+    EXPECT_EQ(F.BitBtn1->Caption, "Отсечь");
     EXPECT_EQ(F.BitBtn1->Kind, bkCustom);
-    EXPECT_EQ(F.BitBtn1->TabOrder.Get(), 0);
+    EXPECT_EQ(F.BitBtn1->TabOrder, 0);
     EXPECT_TRUE(static_cast<bool>(F.BitBtn1->OnClick));
     // No picture until the first click makes the bitmap.
     EXPECT_FALSE(F.Image1->HasCanvas());
@@ -78,7 +77,7 @@ TEST_F(VarclipForm, ClickMakesTheImageBitmapAtTheControlsSize) {
 // to (307.06, 40) and (354.12, 200).
 TEST_F(VarclipForm, ClickDrawsFrameSegmentAndVisiblePartInOrder) {
     using enum TCanvasOperationKind;
-    Canvas().StartRecording();
+    Testing::TCanvasRecorder Recorder(Canvas());
     ClickClip();
     const std::vector<TCanvasOperation> Expected{
         {Rectangle, {100, 200}, {420, 40}, Red, 3, White},
@@ -87,7 +86,7 @@ TEST_F(VarclipForm, ClickDrawsFrameSegmentAndVisiblePartInOrder) {
         {MoveTo, {307, 40}, {307, 40}, Black, 3, White},
         {LineTo, {307, 40}, {354, 200}, Black, 3, White},
     };
-    const std::vector<TCanvasOperation>& Actual = Canvas().Operations();
+    const std::vector<TCanvasOperation>& Actual = Recorder.Operations();
     ASSERT_EQ(Actual.size(), Expected.size());
     for (std::size_t I = 0; I < Expected.size(); ++I) {
         SCOPED_TRACE(I);
@@ -95,93 +94,36 @@ TEST_F(VarclipForm, ClickDrawsFrameSegmentAndVisiblePartInOrder) {
     }
 }
 
-// The ideal shapes of the picture, in pixel coordinates.
-struct TSegment {
-    double X0, Y0, X1, Y1;
-};
-constexpr TSegment GreenSegment{260, -120, 460, 560};
-constexpr TSegment BlackSegment{307, 40, 354, 200};
-constexpr TSegment FrameSides[] = {
-    {100, 40, 419, 40}, {419, 40, 419, 199}, {419, 199, 100, 199}, {100, 199, 100, 40}};
-
-double Distance(const TSegment& S, double X, double Y) {
-    const double DX = S.X1 - S.X0;
-    const double DY = S.Y1 - S.Y0;
-    const double T =
-        std::clamp(((X - S.X0) * DX + (Y - S.Y0) * DY) / (DX * DX + DY * DY), 0.0, 1.0);
-    return std::hypot(X - (S.X0 + T * DX), Y - (S.Y0 + T * DY));
+// The picture a click must leave, drawn straight from the described
+// coordinates with the rasterizer's primitives on a white bitmap of the
+// image's size: the red frame (100, 200)-(420, 40), the green segment
+// (260, -120)-(460, 560) and the black visible part (307, 40)-(354, 200),
+// each with a pen 3 pixels wide.
+raster::Bitmap DescribedPicture() {
+    const raster::Rgb Paper{255, 255, 255};
+    raster::Bitmap B(529, 249, Paper);
+    raster::draw_rectangle(B, {100, 200}, {420, 40}, {255, 0, 0}, 3, Paper);
+    raster::draw_line(B, {260, -120}, {460, 560}, {0, 255, 0}, 3);
+    raster::draw_line(B, {307, 40}, {354, 200}, {0, 0, 0}, 3);
+    return B;
 }
 
-// The pixel of row Y nearest the segment's line; a pen of width 3 covers it.
-int ColumnAt(const TSegment& S, int Y) {
-    return static_cast<int>(std::lround(S.X0 + (Y - S.Y0) * (S.X1 - S.X0) / (S.Y1 - S.Y0)));
-}
-
-TEST_F(VarclipForm, ClickDrawsEachShapeInItsColour) {
+TEST_F(VarclipForm, ClickDrawsExactlyTheDescribedPicture) {
     ClickClip();
     const TCanvas& C = Canvas();
-    struct TCase {
-        const char* Name;
-        int X, Y;
-        TColor Colour;
-    };
-    const TCase Cases[] = {
-        {"frame, left side", 100, 120, Red},
-        {"frame, right side", 419, 120, Red},
-        {"frame, top side", 200, 40, Red},
-        {"frame, bottom side", 200, 199, Red},
-        {"frame, top-left corner", 100, 40, Red},
-        {"frame, bottom-right corner", 419, 199, Red},
-        {"inside, left of the segment", 150, 100, White},
-        {"inside, right of the segment", 400, 180, White},
-        {"inside, by the top-right corner", 410, 50, White},
-        {"outside, top-left", 20, 20, White},
-        {"outside, bottom-right", 520, 240, White},
-        {"visible part, upper end over the frame", 307, 40, Black},
-        {"visible part, middle", 331, 120, Black},
-    };
-    for (const TCase& K : Cases) {
-        SCOPED_TRACE(K.Name);
-        EXPECT_EQ(C.Pixels(K.X, K.Y), K.Colour) << "at (" << K.X << ", " << K.Y << ')';
-    }
-    // Green beyond the window up to the bitmap's top and bottom rows, black
-    // all the way across it.
-    for (int Y = 0; Y < C.Height(); ++Y) {
-        SCOPED_TRACE(Y);
-        if (Y <= 36 || Y >= 203) {
-            EXPECT_EQ(C.Pixels(ColumnAt(GreenSegment, Y), Y), Green);
-        }
-        if (Y >= 42 && Y <= 197) {
-            EXPECT_EQ(C.Pixels(ColumnAt(BlackSegment, Y), Y), Black);
+    const raster::Bitmap Expected = DescribedPicture();
+    ASSERT_EQ(C.Width(), Expected.width());
+    ASSERT_EQ(C.Height(), Expected.height());
+    int Wrong = 0;
+    for (int Y = 0; Y < Expected.height(); ++Y) {
+        for (int X = 0; X < Expected.width(); ++X) {
+            const raster::Rgb P = Expected.pixel(X, Y);
+            const TColor Want = RGB(P.r, P.g, P.b);
+            if (C.Pixels(X, Y) != Want && ++Wrong <= 10)
+                ADD_FAILURE() << C.Pixels(X, Y) << " at (" << X << ", " << Y << "), not " << Want;
         }
     }
-}
-
-TEST_F(VarclipForm, ClickDrawsNothingAwayFromItsShapes) {
-    ClickClip();
-    const TCanvas& C = Canvas();
-    // A pen of width 3 reaches at most 1.5 pixels from the ideal shape.
-    constexpr double Reach = 2.0;
-    int Misplaced = 0;
-    for (int Y = 0; Y < C.Height(); ++Y) {
-        for (int X = 0; X < C.Width(); ++X) {
-            const TColor P = C.Pixels(X, Y);
-            bool Placed = true;
-            if (P == Red) {
-                Placed = std::ranges::any_of(
-                    FrameSides, [&](const TSegment& S) { return Distance(S, X, Y) <= Reach; });
-            } else if (P == Green) {
-                Placed = Distance(GreenSegment, X, Y) <= Reach;
-            } else if (P == Black) {
-                Placed = Distance(BlackSegment, X, Y) <= Reach;
-            } else {
-                Placed = P == White;
-            }
-            if (!Placed && ++Misplaced <= 10)
-                ADD_FAILURE() << P << " at (" << X << ", " << Y << ')';
-        }
-    }
-    EXPECT_EQ(Misplaced, 0);
+    EXPECT_EQ(Wrong, 0);
 }
 
 std::vector<std::uint8_t> PixelsOf(const TCanvas& C) {
@@ -194,18 +136,18 @@ std::vector<std::uint8_t> PixelsOf(const TCanvas& C) {
 TEST_F(VarclipForm, SecondClickLeavesEveryPixelTheSame) {
     ClickClip();
     const std::vector<std::uint8_t> First = PixelsOf(Canvas());
-    Canvas().StartRecording();
+    Testing::TCanvasRecorder Recorder(Canvas());
     ClickClip();
     EXPECT_TRUE(PixelsOf(Canvas()) == First) << "the second click changed the picture";
-    const std::vector<TCanvasOperation> FirstCalls = Canvas().Operations();
+    const std::vector<TCanvasOperation> FirstCalls = Recorder.Operations();
 
     P1 = {-1, -1};
     P2 = {0.5, 0.5};
     Normals.fill({0, 0});
     EdgePoints.fill({1, 1});
-    Canvas().ClearOperations();
+    Recorder.Clear();
     ClickClip();
-    EXPECT_EQ(Canvas().Operations(), FirstCalls);
+    EXPECT_EQ(Recorder.Operations(), FirstCalls);
     EXPECT_TRUE(PixelsOf(Canvas()) == First) << "a click after the data changed drew otherwise";
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vcl/Graphics.h"
+#include "vcl/Testing.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ TEST(Canvas, LinesStartWhereThePenIsAndLeaveItAtTheirEnd) {
     C.Pen->Color = clBlack;
     C.MoveTo(1, 1);
     C.LineTo(4, 1);
-    EXPECT_EQ(C.PenPos.Get(), (TPoint{4, 1}));
+    EXPECT_EQ(C.PenPos, (TPoint{4, 1}));
     C.LineTo(4, 4);
-    EXPECT_EQ(C.PenPos.Get(), (TPoint{4, 4}));
+    EXPECT_EQ(C.PenPos, (TPoint{4, 4}));
     // Each line leaves out its last pixel; the second starts on it.
     ExpectPixels(
         C,
@@ -59,7 +60,7 @@ TEST(Canvas, RectangleFillsWithTheBrushInsideThePenOutlineAndKeepsThePenPosition
     C.Brush->Color = clAqua;
     C.MoveTo(2, 3);
     C.Rectangle(6, 5, 1, 1);  // corners in either order
-    EXPECT_EQ(C.PenPos.Get(), (TPoint{2, 3}));
+    EXPECT_EQ(C.PenPos, (TPoint{2, 3}));
     for (int Y = 0; Y < C.Height(); ++Y) {
         for (int X = 0; X < C.Width(); ++X) {
             SCOPED_TRACE(testing::Message() << "at (" << X << ", " << Y << ")");
@@ -93,23 +94,26 @@ TEST(Canvas, TakesNoBitmapUntilTheFirstDrawing) {
         C, [](int X, int Y) { return X == 1 && Y == 1; }, clAqua, clMaroon);
 }
 
-TEST(Canvas, RecordsEachCallWithThePenAndBrushInForce) {
+TEST(Canvas, ReportsEachCallWithThePenAndBrushInForce) {
     TCanvas C(10, 10, clWhite);
-    C.MoveTo(0, 0);  // before recording: not logged
-    C.StartRecording();
-    C.Pen->Color = clGreen;
-    C.Brush->Color = clMaroon;
-    C.Rectangle(1, 2, 8, 9);
-    C.Pen->Color = clAqua;
-    C.MoveTo(-100000000000, 5);
-    C.LineTo(3, 4);
-    C.Pen->Color = clBlack;
-    C.Pen->Width = 3;
-    C.LineTo(100000000000, -7);
-    C.LineTo(6, 6);  // colour and width carry over
-    C.PenPos = TPoint{2, 2};
-    C.StopRecording();
-    C.LineTo(0, 0);  // after: not logged
+    C.MoveTo(0, 0);  // before recording: not seen
+    std::vector<TCanvasOperation> Operations;
+    {
+        Testing::TCanvasRecorder Recorder(C);
+        C.Pen->Color = clGreen;
+        C.Brush->Color = clMaroon;
+        C.Rectangle(1, 2, 8, 9);
+        C.Pen->Color = clAqua;
+        C.MoveTo(-100000000000, 5);
+        C.LineTo(3, 4);
+        C.Pen->Color = clBlack;
+        C.Pen->Width = 3;
+        C.LineTo(100000000000, -7);
+        C.LineTo(6, 6);  // colour and width carry over
+        C.PenPos = TPoint{2, 2};
+        Operations = Recorder.Operations();
+    }
+    C.LineTo(0, 0);  // after: not seen
 
     const std::vector<TCanvasOperation> Expected = {
         {Op::Rectangle, {1, 2}, {8, 9}, clGreen, 1, clMaroon},
@@ -119,9 +123,62 @@ TEST(Canvas, RecordsEachCallWithThePenAndBrushInForce) {
         {Op::LineTo, {100000000000, -7}, {6, 6}, clBlack, 3, clMaroon},
         {Op::MoveTo, {2, 2}, {2, 2}, clBlack, 3, clMaroon},
     };
-    EXPECT_EQ(C.Operations(), Expected);
-    C.ClearOperations();
-    EXPECT_TRUE(C.Operations().empty());
+    EXPECT_EQ(Operations, Expected);
+    EXPECT_FALSE(C.OnChange);
+}
+
+// Whoever shows the canvas repaints only what its owner is told changed:
+// every pixel a call sets must lie inside that rectangle.
+TEST(Canvas, TellsItsOwnerARectangleHoldingEveryPixelACallChanged) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TCanvas&)> Draw;
+    };
+    const TCase Cases[] = {
+        {"thin line",
+         [](TCanvas& C) {
+             C.MoveTo(2, 3);
+             C.LineTo(9, 5);
+         }},
+        {"wide line, backwards",
+         [](TCanvas& C) {
+             C.Pen->Width = 5;
+             C.MoveTo(10, 9);
+             C.LineTo(3, 2);
+         }},
+        {"line from far away",
+         [](TCanvas& C) {
+             C.MoveTo(-4000000000000, 6);
+             C.LineTo(7, 6);
+         }},
+        {"rectangle, wide pen",
+         [](TCanvas& C) {
+             C.Pen->Width = 4;
+             C.Rectangle(9, 8, 3, 2);
+         }},
+        {"rectangle beyond every edge", [](TCanvas& C) { C.Rectangle(-50, -60, 70, 80); }},
+    };
+    for (const TCase& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        std::vector<TRect> Told;
+        TCanvas C(14, 12, clWhite, [&Told](const TRect& R) { Told.push_back(R); });
+        C.Pen->Color = clBlack;
+        C.Brush->Color = clAqua;
+        K.Draw(C);
+        ASSERT_EQ(Told.size(), 1u);
+        const TRect R = Told[0];
+        EXPECT_GE(R.Left, 0);
+        EXPECT_GE(R.Top, 0);
+        EXPECT_LE(R.Right, C.Width());
+        EXPECT_LE(R.Bottom, C.Height());
+        for (int Y = 0; Y < C.Height(); ++Y) {
+            for (int X = 0; X < C.Width(); ++X) {
+                if (C.Pixels(X, Y) == clWhite) continue;
+                EXPECT_TRUE(X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom)
+                    << "(" << X << ", " << Y << ") outside " << R;
+            }
+        }
+    }
 }
 
 }  // namespace

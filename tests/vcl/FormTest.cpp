@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestForm.h"
+#include "TestForms.h"
 #include "vcl/Forms.h"
 #include "vcl/Testing.h"
 
@@ -31,104 +31,164 @@ class FormTest : public testing::Test {
     std::vector<TObject*> ErrorSenders;
 };
 
-TEST_F(FormTest, BuildsTheControlsTheDescriptionGives) {
-    EXPECT_EQ(Form->Caption, "Проба");
-    EXPECT_EQ(Form->ClientRect.Get(), (TRect{0, 0, 400, 200}));
-    EXPECT_EQ(Form->Color, clMaroon);
-    EXPECT_EQ(Form->BorderStyle, bsSingle);
-    EXPECT_EQ(Form->Position, poDesktopCenter);
-    EXPECT_TRUE(Form->BorderIcons.Contains(biMinimize));
-    EXPECT_FALSE(Form->BorderIcons.Contains(biMaximize));
-
-    EXPECT_EQ(Form->Panel1->Parent, Form);
-    EXPECT_EQ(Form->EdA->Parent, Form->Panel1);
-    EXPECT_EQ(Form->EdA->Owner(), Form);
-    EXPECT_EQ(Form->Panel1->Left, 240);
-    EXPECT_EQ(Form->EdB->Top, 32);
-    EXPECT_EQ(Form->BitBtn1->Left, -8);
-    EXPECT_EQ(Form->Button1->Width, 140);
-    EXPECT_EQ(Form->EdD->Height, 21);
-    EXPECT_EQ(Form->Label1->Caption, "X =");
-    EXPECT_EQ(Form->EdA->Text, "8");
-    EXPECT_EQ(Form->Button1->Caption, "Отсечь");
-    EXPECT_EQ(Form->BitBtn1->Kind, bkClose);
-    EXPECT_EQ(Form->Image1->Parent, Form);
-    EXPECT_EQ(Application->MainForm(), Form);
+TRect Bounds(const TControl& C) {
+    return {C.Left, C.Top, C.Left + C.Width, C.Top + C.Height};
 }
 
-TEST_F(FormTest, TabOrderFollowsTheGivenNumbersNotTheOrderOfTheDescription) {
-    const TWinControl* Panel = Form->Panel1;
-    const std::vector<TControl*> Expected = {Form->Label1, Form->Button1, Form->EdB,    Form->EdC,
-                                             Form->EdD,    Form->EdA,     Form->BitBtn1};
-    ASSERT_EQ(Panel->ControlCount(), static_cast<int>(Expected.size()));
-    for (int I = 0; I < Panel->ControlCount(); ++I)
-        EXPECT_EQ(Panel->Controls(I), Expected[I]) << I;
-    EXPECT_EQ(Form->Label1->TabOrder, -1);
-    EXPECT_EQ(Form->Button1->TabOrder, 0);
-    EXPECT_EQ(Form->EdA->TabOrder, 4);
-    EXPECT_EQ(Form->BitBtn1->TabOrder, 5);
+TEST_F(FormTest, BuildsTheControlsTheDescriptionGives) {
+    EXPECT_EQ(Form->Caption, "Проба @ & %s");
+    EXPECT_EQ(Form->ClientRect, (TRect{0, 0, 300, 200}));
+    EXPECT_EQ(Bounds(*Form), (TRect{100, 80, 400, 280}));
+    EXPECT_EQ(Form->Color, clMaroon);
+    EXPECT_EQ(Form->BorderStyle, bsSingle);
+    EXPECT_EQ(Form->Position, poDesigned);
+    EXPECT_TRUE(Form->BorderIcons.Contains(biMinimize));
+    EXPECT_FALSE(Form->BorderIcons.Contains(biMaximize));
+    EXPECT_EQ(Application->MainForm(), Form);
 
-    // Setting a number at run time moves the control there and renumbers.
-    Form->EdA->TabOrder = 0;
-    EXPECT_EQ(Form->EdA->TabOrder, 0);
+    struct TExpected {
+        const char* Name;
+        TControl* Control;
+        TWinControl* Parent;
+        TRect Bounds;
+    };
+    const TExpected Table[] = {
+        {"Label1", Form->Label1, Form, {8, 110, 48, 123}},
+        {"Edit1", Form->Edit1, Form, {8, 126, 98, 147}},
+        {"Image1", Form->Image1, Form, {8, 170, 28, 180}},
+        {"Outer", Form->Outer, Form, {130, 8, 292, 192}},
+        {"Button1", Form->Button1, Form->Outer, {8, 8, 98, 33}},
+        {"Inner", Form->Inner, Form->Outer, {8, 40, 154, 100}},
+        {"Edit2", Form->Edit2, Form->Inner, {8, 8, 68, 29}},
+        {"Edit3", Form->Edit3, Form->Inner, {8, 32, 68, 53}},
+        {"BitBtn1", Form->BitBtn1, Form->Outer, {-8, 150, 112, 175}},
+    };
+    for (const TExpected& E : Table) {
+        SCOPED_TRACE(E.Name);
+        ASSERT_NE(E.Control, nullptr);
+        EXPECT_EQ(E.Control->Parent, E.Parent);
+        EXPECT_EQ(E.Control->Owner(), Form);
+        EXPECT_EQ(Bounds(*E.Control), E.Bounds);
+    }
+    EXPECT_EQ(Form->Label1->Caption, "Поле:");
+    EXPECT_EQ(Form->Edit1->Text, "abc");
+    EXPECT_EQ(Form->Edit3->Text, "2");
+    EXPECT_EQ(Form->Button1->Caption, "Проверить");
+    EXPECT_EQ(Form->BitBtn1->Kind, bkClose);
+}
+
+// Per parent: the controls outside the tab order first, as given, then the
+// others by the numbers given (ties in the order given, gaps closed), then
+// those given none.
+TEST_F(FormTest, TabOrderSortsTheGivenNumbersPerParent) {
+    const struct {
+        const char* Name;
+        const TWinControl* Parent;
+        std::vector<TControl*> Controls;
+    } Cases[] = {
+        {"form", Form, {Form->Label1, Form->Image1, Form->Outer, Form->Edit1}},
+        {"outer panel, a tie", Form->Outer, {Form->Button1, Form->Inner, Form->BitBtn1}},
+        {"inner panel, one given none", Form->Inner, {Form->Edit3, Form->Edit2}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ASSERT_EQ(C.Parent->ControlCount(), static_cast<int>(C.Controls.size()));
+        int Next = 0;
+        for (int I = 0; I < C.Parent->ControlCount(); ++I) {
+            TControl* Control = C.Parent->Controls(I);
+            EXPECT_EQ(Control, C.Controls[static_cast<std::size_t>(I)]) << I;
+            EXPECT_EQ(Control->TabOrder, Control->InTabOrder() ? Next++ : -1) << I;
+        }
+    }
+    EXPECT_EQ(Form->TabStops(), (std::vector<TControl*>{Form->Button1, Form->Edit3, Form->Edit2,
+                                                        Form->BitBtn1, Form->Edit1}));
+}
+
+TEST_F(FormTest, SettingTabOrderMovesTheControlThereAndTheOthersAlong) {
+    const auto OuterOrder = [this] {
+        std::vector<TControl*> Order;
+        for (int I = 0; I < Form->Outer->ControlCount(); ++I)
+            Order.push_back(Form->Outer->Controls(I));
+        return Order;
+    };
+    Form->BitBtn1->TabOrder = 0;
+    EXPECT_EQ(OuterOrder(), (std::vector<TControl*>{Form->BitBtn1, Form->Button1, Form->Inner}));
     EXPECT_EQ(Form->Button1->TabOrder, 1);
-    EXPECT_EQ(Form->BitBtn1->TabOrder, 5);
-    EXPECT_EQ(Panel->Controls(1), Form->EdA);
+    Form->BitBtn1->TabOrder = 99;  // clamped to the last place
+    EXPECT_EQ(OuterOrder(), (std::vector<TControl*>{Form->Button1, Form->Inner, Form->BitBtn1}));
+    EXPECT_EQ(Form->BitBtn1->TabOrder, 2);
+    Form->Inner->TabOrder = -4;  // clamped to the first
+    EXPECT_EQ(OuterOrder(), (std::vector<TControl*>{Form->Inner, Form->Button1, Form->BitBtn1}));
+    // Outside the tab order nothing moves.
+    Form->Label1->TabOrder = 3;
+    EXPECT_EQ(Form->Label1->TabOrder, -1);
+    EXPECT_EQ(Form->Controls(0), Form->Label1);
+    // A new parent puts the control at the end of its tab order.
+    Form->Edit1->Parent = Form->Inner;
+    EXPECT_EQ(Form->Edit1->TabOrder, 2);
+    EXPECT_EQ(Form->Outer->TabOrder, 0);
+    EXPECT_EQ(Form->TabStops(), (std::vector<TControl*>{Form->Edit3, Form->Edit2, Form->Edit1,
+                                                        Form->Button1, Form->BitBtn1}));
 }
 
 TEST_F(FormTest, OnCreateRunsOnceAfterTheControlsAreBuiltAndOnResizeWaitsForShow) {
     EXPECT_EQ(Form->Creates, 1);
-    EXPECT_EQ(Form->TextAtCreate, "8");
+    EXPECT_EQ(Form->TextAtCreate, "abc");
     EXPECT_EQ(Form->Resizes, 0);
 }
 
 TEST_F(FormTest, CanvasIsTheClientAreaInTheFormsColourWithThatBrush) {
-    TCanvas* C = Form->Canvas;
-    ASSERT_EQ(C->Width(), 400);
-    ASSERT_EQ(C->Height(), 200);
-    int Other = 0;
-    for (int Y = 0; Y < C->Height(); ++Y) {
-        for (int X = 0; X < C->Width(); ++X)
-            Other += C->Pixels(X, Y) != clMaroon;
+    const TCanvas& C = *Form->Canvas;
+    ASSERT_EQ(C.Width(), 300);
+    ASSERT_EQ(C.Height(), 200);
+    // OnCreate's frame, a 3-pixel pen centred on the outline of
+    // [20, 120) × [20, 100); the rest is the form's colour.
+    int Wrong = 0;
+    for (int Y = 0; Y < C.Height(); ++Y) {
+        for (int X = 0; X < C.Width(); ++X) {
+            const bool Outer = X >= 19 && X <= 120 && Y >= 19 && Y <= 100;
+            const bool Hole = X >= 22 && X <= 117 && Y >= 22 && Y <= 97;
+            Wrong += C.Pixels(X, Y) != (Outer && !Hole ? clGreen : clMaroon);
+        }
     }
-    EXPECT_EQ(Other, 0);
-    EXPECT_EQ(C->Brush->Color, clMaroon);
-    EXPECT_EQ(C->Pen->Color, clBlack);
-    EXPECT_EQ(C->Pen->Width, 1);
+    EXPECT_EQ(Wrong, 0);
+    EXPECT_EQ(C.Brush->Color, clMaroon);
+    EXPECT_EQ(C.Pen->Color, clGreen);
+    EXPECT_EQ(C.Pen->Width, 1);
 }
 
 TEST_F(FormTest, ClickRunsTheHandlerAndAnErrorGoesToTheApplication) {
-    Form->Canvas->StartRecording();
-    Form->EdA->Text = "a@b";
+    Testing::TCanvasRecorder Recorder(*Form->Canvas);
+    Form->Edit1->Text = "a@b";
     Testing::Click(*Form->Button1);
     EXPECT_EQ(Form->Clicks, 1);
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0], "'a@b' is not a valid integer value");
     EXPECT_EQ(ErrorSenders[0], Form->Button1);
-    // The handler stopped after its frame; what it drew stays.
+    // The handler stopped after its box; what it drew stays.
     const std::vector<TCanvasOperation> Drawn = {
-        {TCanvasOperationKind::Rectangle, {10, 10}, {50, 40}, clGreen, 1, clMaroon}};
-    EXPECT_EQ(Form->Canvas->Operations(), Drawn);
-    EXPECT_EQ(Form->Canvas->Pixels(10, 10), clGreen);
-    EXPECT_EQ(Form->Canvas->Pixels(10, 60), clMaroon);
+        {TCanvasOperationKind::Rectangle, {30, 30}, {60, 50}, clGreen, 1, clMaroon}};
+    EXPECT_EQ(Recorder.Operations(), Drawn);
+    EXPECT_EQ(Form->Canvas->Pixels(30, 30), clGreen);
+    EXPECT_EQ(Form->Canvas->Pixels(30, 70), clMaroon);
 
-    Form->EdA->Text = "  -0x1F";
+    Form->Edit1->Text = "  -0x1F";
     Testing::Click(*Form->Button1);
     EXPECT_EQ(Form->Clicks, 2);
     EXPECT_EQ(Form->Parsed, -31);
     EXPECT_EQ(Errors.size(), 1u);
-    EXPECT_EQ(Form->Canvas->Pixels(10, 60), clAqua);
+    EXPECT_EQ(Form->Canvas->Pixels(30, 70), clAqua);
 
     // Called directly, Click lets the error through.
-    Form->EdA->Text = "";
+    Form->Edit1->Text = "";
     EXPECT_THROW(Form->Button1->Click(), EConvertError);
     EXPECT_EQ(Errors.size(), 1u);
 }
 
-TEST_F(FormTest, CloseButtonClosesTheFormInsteadOfFiringOnClick) {
+// Whether it closes the form is seen on a shown form (X11FormTest).
+TEST_F(FormTest, CloseButtonFiresOnClickOnlyAsACustomButton) {
     Testing::Click(*Form->BitBtn1);
     EXPECT_EQ(Form->BitBtnClicks, 0);
-    EXPECT_FALSE(Form->Visible);
 
     Form->BitBtn1->Kind = bkCustom;
     Testing::Click(*Form->BitBtn1);
@@ -138,8 +198,8 @@ TEST_F(FormTest, CloseButtonClosesTheFormInsteadOfFiringOnClick) {
 TEST_F(FormTest, EditsHoldAnyText) {
     for (const std::string& Text : {std::string("Кирус-Бек @-> &x %s%n"), std::string(600, 'W'),
                                     std::string("a\0b", 3), std::string()}) {
-        Form->EdB->Text = Text;
-        EXPECT_EQ(Form->EdB->Text.Get(), Text);
+        Form->Edit2->Text = Text;
+        EXPECT_EQ(Form->Edit2->Text, Text);
     }
 }
 
@@ -164,63 +224,54 @@ TEST_F(FormTest, ImageCanvasIsMadeWhiteAtFirstUseAndKept) {
 
 TEST_F(FormTest, GrowingTheClientAreaKeepsThePictureAndFillsTheRestWithTheColour) {
     Form->Canvas->Pen->Color = clGreen;
-    Form->Canvas->Rectangle(0, 0, 400, 200);
-    Form->ClientWidth = 500;
+    Form->Canvas->Rectangle(0, 0, 300, 200);
+    Form->ClientWidth = 400;
     Form->ClientHeight = 220;
-    TCanvas* C = Form->Canvas;
-    ASSERT_EQ(C->Width(), 500);
-    ASSERT_EQ(C->Height(), 220);
-    EXPECT_EQ(C->Pixels(0, 0), clGreen);
-    EXPECT_EQ(C->Pixels(399, 199), clGreen);
-    EXPECT_EQ(C->Pixels(200, 100), clMaroon);
-    EXPECT_EQ(C->Pixels(400, 0), clMaroon);
-    EXPECT_EQ(C->Pixels(0, 200), clMaroon);
-    EXPECT_EQ(C->Pixels(499, 219), clMaroon);
+    const TCanvas& C = *Form->Canvas;
+    ASSERT_EQ(C.Width(), 400);
+    ASSERT_EQ(C.Height(), 220);
+    EXPECT_EQ(C.Pixels(0, 0), clGreen);
+    EXPECT_EQ(C.Pixels(299, 199), clGreen);
+    EXPECT_EQ(C.Pixels(200, 150), clMaroon);
+    EXPECT_EQ(C.Pixels(300, 0), clMaroon);
+    EXPECT_EQ(C.Pixels(0, 200), clMaroon);
+    EXPECT_EQ(C.Pixels(399, 219), clMaroon);
     // The controls keep their place and size.
-    EXPECT_EQ(Form->Panel1->Left, 240);
-    EXPECT_EQ(Form->Panel1->Width, 150);
-    EXPECT_EQ(Form->EdA->Top, 8);
+    EXPECT_EQ(Bounds(*Form->Outer), (TRect{130, 8, 292, 192}));
+    EXPECT_EQ(Form->Edit3->Top, 32);
     // Not yet shown: OnResize waits for Show.
     EXPECT_EQ(Form->Resizes, 0);
 }
 
 TEST_F(FormTest, DeletingAParentDeletesItsControls) {
     const int Before = Form->ComponentCount();
-    delete Form->Panel1;
-    // The panel and its seven controls.
-    EXPECT_EQ(Form->ComponentCount(), Before - 8);
-    EXPECT_EQ(Form->ControlCount(), 1);
+    delete Form->Outer;
+    // The panel, its button, the inner panel with two edits, the close button.
+    EXPECT_EQ(Form->ComponentCount(), Before - 6);
+    EXPECT_EQ(Form->ControlCount(), 3);
 }
 
-// Descriptions that give a control a property it does not have.
-class TBadForm : public TForm {
+// A property a control lacks does not compile (description_errors.sh); a
+// member of another form class is known only when the form is made.
+class TOtherForm : public TForm {
   public:
-    explicit TBadForm(TComponent* Owner) : TForm(Owner) {}
-    TButton* Button1 = nullptr;
+    explicit TOtherForm(TComponent* Owner) : TForm(Owner) {}
     TEdit* Edit1 = nullptr;
-    TLabel* Label1 = nullptr;
+    void Handler(TObject* /*Sender*/) {}
 };
 
-TEST(FormDescription, PropertyTheControlLacksIsAnError) {
+TEST(FormDescription, MemberOfAnotherFormIsAnError) {
     const struct {
         const char* Name;
-        TFormDescription<TBadForm> Description;
+        TFormDescription Description;
     } Cases[] = {
-        {"Text on a button", {.Controls = {{.Control = Field<&TBadForm::Button1>, .Text = "x"}}}},
-        {"Caption on an edit",
-         {.Controls = {{.Control = Field<&TBadForm::Edit1>, .Caption = "x"}}}},
-        {"Kind on a button",
-         {.Controls = {{.Control = Field<&TBadForm::Button1>, .Kind = bkClose}}}},
-        {"TabOrder on a label",
-         {.Controls = {{.Control = Field<&TBadForm::Label1>, .TabOrder = 1}}}},
-        {"Children of an edit",
-         {.Controls = {{.Control = Field<&TBadForm::Edit1>,
-                        .Children = {{.Control = Field<&TBadForm::Label1>}}}}}},
+        {"control", {.Controls = {TDescription<TEdit>{.Control = &TOtherForm::Edit1}}}},
+        {"form handler", {.OnCreate = &TOtherForm::Handler}},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         const int Forms = Application->ComponentCount();
-        TBadForm* Form = nullptr;
+        TTestForm* Form = nullptr;
         EXPECT_THROW(Application->CreateForm(C.Description, Form), Exception);
         EXPECT_EQ(Form, nullptr);
         EXPECT_EQ(Application->ComponentCount(), Forms);

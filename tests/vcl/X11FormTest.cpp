@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestForm.h"
+#include "TestForms.h"
 #include "vcl/Forms.h"
 #include "vcl/Testing.h"
 
@@ -37,7 +37,7 @@ class X11FormTest : public testing::Test {
         TRect OkBounds;
     };
     void DismissBoxesWith(TKey Key) {
-        Testing::SetMessageBoxHook([this, Key](TMessageBox& Box) {
+        Testing::SetMessageBoxHook([this, Key](Testing::TMessageBox& Box) {
             Seen.push_back(
                 {Box.Title(), Box.Lines(), Box.OkFocused(), Box.Bounds(), Box.OkBounds()});
             Testing::PressKey(Box, Key);
@@ -57,36 +57,48 @@ TEST_F(X11FormTest, OnResizeFiresOnceWhenShownThenOnEveryResize) {
     EXPECT_EQ(Form->Resizes, 2);
 }
 
-TEST_F(X11FormTest, DesktopCentreIsTheMiddleOfTheWorkArea) {
+TEST_F(X11FormTest, DesignedPlaceIsTheClientAreasAndDesktopCentreTheWorkAreasMiddle) {
+    EXPECT_EQ(Form->Left, 100);
+    EXPECT_EQ(Form->Top, 80);
+
+    TFormDescription Centred = TestFormDescription;
+    Centred.Position = poDesktopCenter;
+    TTestForm* Other = nullptr;
+    Application->CreateForm(Centred, Other);
+    Other->Show();
     const TRect Area = Testing::WorkArea();
-    EXPECT_EQ(Form->Left, Area.Left + (Area.Width() - 400) / 2);
-    EXPECT_EQ(Form->Top, Area.Top + (Area.Height() - 200) / 2);
+    EXPECT_EQ(Other->Left, Area.Left + (Area.Width() - 300) / 2);
+    EXPECT_EQ(Other->Top, Area.Top + (Area.Height() - 200) / 2);
+    delete Other;
 }
 
 TEST_F(X11FormTest, FocusStartsOnTheFirstControlInTabOrderAndTabFollowsTabOrder) {
     EXPECT_EQ(Testing::FocusedControl(), Form->Button1);
-    const std::vector<TControl*> Cycle = {Form->EdB, Form->EdC,     Form->EdD,
-                                          Form->EdA, Form->BitBtn1, Form->Button1};
+    const std::vector<TControl*> Cycle = {Form->Edit3, Form->Edit2, Form->BitBtn1, Form->Edit1,
+                                          Form->Button1};
     for (TControl* Next : Cycle) {
         Testing::PressKey(*Form, TKey::Tab);
         EXPECT_EQ(Testing::FocusedControl(), Next);
     }
+    Testing::PressKey(*Form, TKey::BackTab);
+    EXPECT_EQ(Testing::FocusedControl(), Form->Edit1);
     Testing::PressKey(*Form, TKey::BackTab);
     EXPECT_EQ(Testing::FocusedControl(), Form->BitBtn1);
 }
 
 TEST_F(X11FormTest, TabIntoAnEditSelectsItsTextAndEnterThereDoesNothing) {
     Testing::PressKey(*Form, TKey::Tab);
-    ASSERT_EQ(Testing::FocusedControl(), Form->EdB);
+    ASSERT_EQ(Testing::FocusedControl(), Form->Edit3);
     Testing::TypeText(*Form, "-12ж");
-    EXPECT_EQ(Form->EdB->Text, "-12ж");
+    EXPECT_EQ(Form->Edit3->Text, "-12ж");
     Testing::PressKey(*Form, TKey::Return);
-    EXPECT_EQ(Testing::FocusedControl(), Form->EdB);
-    EXPECT_EQ(Form->EdB->Text, "-12ж");
+    EXPECT_EQ(Testing::FocusedControl(), Form->Edit3);
+    EXPECT_EQ(Form->Edit3->Text, "-12ж");
     EXPECT_EQ(Form->Clicks, 0);
 }
 
 TEST_F(X11FormTest, SpaceAndEnterClickTheFocusedButton) {
+    Form->Edit1->Text = "5";
     ASSERT_EQ(Testing::FocusedControl(), Form->Button1);
     Testing::PressKey(*Form, TKey::Space);
     EXPECT_EQ(Form->Clicks, 1);
@@ -101,8 +113,14 @@ TEST_F(X11FormTest, EscapeDoesNotCloseTheForm) {
     EXPECT_TRUE(Form->Visible);
 }
 
+TEST_F(X11FormTest, CloseButtonClosesTheForm) {
+    ASSERT_TRUE(Form->Visible);
+    Testing::Click(*Form->BitBtn1);
+    EXPECT_FALSE(Form->Visible);
+    EXPECT_EQ(Form->BitBtnClicks, 0);
+}
+
 TEST_F(X11FormTest, ErrorInAHandlerShowsTheErrorBoxAndEachKeyDismissesIt) {
-    Form->EdA->Text = "abc";
     for (const TKey Key : {TKey::Return, TKey::Space, TKey::Escape}) {
         SCOPED_TRACE(static_cast<int>(Key));
         Seen.clear();
@@ -113,6 +131,7 @@ TEST_F(X11FormTest, ErrorInAHandlerShowsTheErrorBoxAndEachKeyDismissesIt) {
         EXPECT_EQ(Seen[0].Lines, std::vector<std::string>{"'abc' is not a valid integer value."});
         EXPECT_TRUE(Seen[0].OkFocused);
         EXPECT_TRUE(Form->Visible);
+        EXPECT_EQ(Testing::FocusedControl(), Form->Button1);
     }
     EXPECT_EQ(Application->Title, "vcl_x11_tests");
     EXPECT_EQ(Form->Clicks, 3);
@@ -120,11 +139,11 @@ TEST_F(X11FormTest, ErrorInAHandlerShowsTheErrorBoxAndEachKeyDismissesIt) {
 
 TEST_F(X11FormTest, ErrorBoxCloseBoxDismissesIt) {
     int Boxes = 0;
-    Testing::SetMessageBoxHook([&Boxes](TMessageBox& Box) {
+    Testing::SetMessageBoxHook([&Boxes](Testing::TMessageBox& Box) {
         ++Boxes;
         Testing::SendCloseRequest(Box);
     });
-    Form->EdA->Text = "";
+    Form->Edit1->Text = "";
     Testing::Click(*Form->Button1);  // returns once the box is gone
     EXPECT_EQ(Boxes, 1);
     EXPECT_TRUE(Form->Visible);
@@ -132,7 +151,7 @@ TEST_F(X11FormTest, ErrorBoxCloseBoxDismissesIt) {
 
 TEST_F(X11FormTest, ErrorBoxShowsLongLiteralTextWrappedWithinTheScreen) {
     const std::string Text = "'@->' a@b %s%n &x &&y @@ " + std::string(600, 'W');
-    Form->EdA->Text = Text;
+    Form->Edit1->Text = Text;
     DismissBoxesWith(TKey::Return);
     Testing::Click(*Form->Button1);
     ASSERT_EQ(Seen.size(), 1u);
@@ -164,18 +183,19 @@ TEST_F(X11FormTest, ShowExceptionEndsTheMessageWithOneFullStop) {
     EXPECT_EQ(Seen[1].Lines, std::vector<std::string>{"a stop."});
 }
 
+// The guard ends Run() by Terminate(), not by closing the form: were
+// closing broken, the test fails after 10 s instead of hanging.
 TEST_F(X11FormTest, CloseBoxEndsRun) {
     auto Finished = std::make_shared<bool>(false);
     auto TimedOut = std::make_shared<bool>(false);
     Testing::Post([this] { Testing::SendCloseRequest(*Form); });
-    TTestForm* F = Form;
     Testing::Post(
-        [Finished, TimedOut, F] {
+        [Finished, TimedOut] {
             if (*Finished) return;
             *TimedOut = true;
-            F->Close();
+            Application->Terminate();
         },
-        20);
+        10);
     Application->Run();
     *Finished = true;
     EXPECT_FALSE(*TimedOut);

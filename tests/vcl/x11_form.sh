@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The demo form in a real window: window manager hints and titles, place,
-# the retained canvas across an unmap and map, Escape ignored, the error box
-# dismissed with Return, and the close button ending the program with 0.
+# The layer's test form in a real window: window manager hints and titles,
+# place, the retained canvas across an unmap and map, Escape ignored, the
+# error box dismissed with Return, and the close button ending the program
+# with 0.
 #   x11_form.sh DEMO_BINARY     (run through with-display.sh)
 set -uo pipefail
 demo=${1:?usage: x11_form.sh DEMO_BINARY}
@@ -35,6 +36,7 @@ x11_wait_for 10 green
 x11_check "canvas frame" 0,128,0 "$(x11_pixel "$win" 20 20)"
 x11_check "canvas inside" 128,0,0 "$(x11_pixel "$win" 60 60)"
 x11_check "panel face" 240,240,240 "$(x11_pixel "$win" 280 110)"
+x11_check "inner panel's edit" 255,255,255 "$(x11_pixel "$win" 180 66)"
 
 # Unmapped and mapped again, the window is repainted from the canvas.
 # (An unmap is also what iconifying does: the program must go on.)
@@ -61,8 +63,8 @@ if [[ -n $box ]]; then
 fi
 x11_check "still running" 0 "$(kill -0 "$pid"; echo $?)"
 
-# The close button, by the mouse.
-xdotool mousemove --window "$win" 230 167 click 1
+# The close button, by the mouse (its left end is hidden under the panel's edge).
+xdotool mousemove --window "$win" 190 170 click 1
 # Not in $(...): a subshell cannot wait for this shell's child, and got -1
 # whenever the program had not ended yet.
 status_file=$(mktemp)

@@ -18,11 +18,18 @@ x11_wait_for() {
     done
 }
 
+# The work area the servers' root window announces (_NET_WORKAREA: x, y,
+# width, height), as a desktop's panels leave it: smaller than the
+# 1280 × 1024 screen and off its centre, so that centring in the work area
+# and centring on the screen give different places.
+x11_work_area="100, 50, 1100, 900"
+
 # x11_start_xvfb DIR: starts an Xvfb on a display the server picks itself
 # (-displayfd), in a session of its own and with every descriptor redirected
-# (CTest waits for whoever holds its pipes), and waits until it answers. Sets
-# x11_xvfb_pid and x11_display (":N"); its log is DIR/xvfb.log. Call it in
-# this shell, not in $(...), so that the server is this shell's child.
+# (CTest waits for whoever holds its pipes), waits until it answers, and
+# sets its work area. Sets x11_xvfb_pid and x11_display (":N"); its log is
+# DIR/xvfb.log. Call it in this shell, not in $(...), so that the server is
+# this shell's child.
 x11_start_xvfb() {
     local dir=$1 number
     rm -f "$dir/xvfb.fifo"
@@ -44,6 +51,7 @@ x11_start_xvfb() {
         echo "Xvfb on $x11_display does not answer" >&2
         return 1
     fi
+    DISPLAY=$x11_display xprop -root -format _NET_WORKAREA 32c -set _NET_WORKAREA "$x11_work_area"
 }
 
 # x11_find_window PID CLASS [SECONDS]: prints the id of a visible window of

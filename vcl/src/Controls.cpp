@@ -1,27 +1,21 @@
 #include "vcl/Controls.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Group.H>
-#include <FL/Fl_Input.H>
-#include <FL/Fl_Widget.H>
-#include <FL/Fl_Window.H>
-
 #include <algorithm>
 
-#include "Toolkit.h"
-#include "vcl/Forms.h"
+#include "vcl/SysUtils.h"
 
-TControl::TControl(TComponent* AOwner, Fl_Widget* Widget) : TComponent(AOwner), Widget_(Widget) {
-    Left_ = Widget_->x();
-    Top_ = Widget_->y();
-    Width_ = Widget_->w();
-    Height_ = Widget_->h();
-}
+TControl::TControl(TComponent* AOwner, std::unique_ptr<TNativeControl> Native)
+    : TComponent(AOwner), Native_(std::move(Native)) {}
 
 TControl::~TControl() {
-    if (Parent_ != nullptr) Parent_->Remove(this);
-    if (Fl_Group* Group = Widget_->parent()) Group->remove(Widget_);
-    delete Widget_;
+    Detach();
+}
+
+void TControl::Detach() {
+    if (Parent_ == nullptr) return;
+    std::erase(Parent_->Controls_, this);
+    Parent_->ArrangeChildren();
+    Parent_ = nullptr;
 }
 
 void TControl::SetParent(TWinControl* const& AParent) {
@@ -29,10 +23,18 @@ void TControl::SetParent(TWinControl* const& AParent) {
     for (const TControl* P = AParent; P != nullptr; P = P->Parent_) {
         if (P == this) throw Exception("a control cannot be its own parent");
     }
-    if (Parent_ != nullptr) Parent_->Remove(this);
+    Detach();
     Parent_ = AParent;
-    if (Parent_ != nullptr) Parent_->Insert(this);
-    PlaceWidget();
+    if (Parent_ != nullptr) {
+        std::vector<TControl*>& Siblings = Parent_->Controls_;
+        // At the end of its group: the tab order's, or the others'.
+        const auto Place = InTabOrder() ? Siblings.end()
+                                        : std::find_if(Siblings.begin(), Siblings.end(),
+                                                       [](TControl* C) { return C->InTabOrder(); });
+        Siblings.insert(Place, this);
+        Parent_->ArrangeChildren();
+        Native_->SetBounds(Left_, Top_, Width_, Height_);
+    }
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -40,54 +42,55 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     Top_ = ATop;
     Width_ = std::max(AWidth, 0);
     Height_ = std::max(AHeight, 0);
-    PlaceWidget();
+    Native_->SetBounds(Left_, Top_, Width_, Height_);
 }
 
-void TControl::PlaceWidget() {
-    const TPoint Origin = Parent_ != nullptr ? Parent_->ClientOrigin() : TPoint{};
-    Widget_->resize(static_cast<int>(Origin.X) + Left_, static_cast<int>(Origin.Y) + Top_, Width_,
-                    Height_);
-    if (Fl_Window* Window = Widget_->window()) Window->redraw();
+int TControl::GetTabOrder() const {
+    if (!InTabOrder() || Parent_ == nullptr) return -1;
+    int Place = 0;
+    for (const TControl* C : Parent_->Controls_) {
+        if (C == this) return Place;
+        Place += C->InTabOrder() ? 1 : 0;
+    }
+    return -1;
 }
 
+// The one routine that orders the tab order; form descriptions use it too.
 void TControl::SetTabOrder(const int& Value) {
-    if (!InTabOrder()) return;
-    if (Parent_ == nullptr) {
-        TabOrder_ = std::max(Value, 0);
-        return;
-    }
-    std::vector<TControl*> Order;
-    for (TControl* C : Parent_->Controls_) {
-        if (C->InTabOrder() && C != this) Order.push_back(C);
-    }
-    const auto Place =
-        std::clamp<std::ptrdiff_t>(Value, 0, static_cast<std::ptrdiff_t>(Order.size()));
-    Order.insert(Order.begin() + Place, this);
-    for (std::size_t I = 0; I < Order.size(); ++I)
-        Order[I]->TabOrder_ = static_cast<int>(I);
-    Parent_->Reorder();
+    if (!InTabOrder() || Parent_ == nullptr) return;
+    std::vector<TControl*>& Siblings = Parent_->Controls_;
+    std::erase(Siblings, this);
+    const auto First =
+        std::find_if(Siblings.begin(), Siblings.end(), [](TControl* C) { return C->InTabOrder(); });
+    const auto Place = std::clamp<std::ptrdiff_t>(Value, 0, Siblings.end() - First);
+    Siblings.insert(First + Place, this);
+    Parent_->ArrangeChildren();
+}
+
+void TControl::ArrangeChildren() {
+    std::vector<TNativeControl*> Natives;
+    for (TControl* C : Controls_)
+        Natives.push_back(C->Native_.get());
+    static_cast<TNativeContainer&>(*Native_).SetChildren(Natives);
 }
 
 void TControl::Click() {
     if (OnClick) OnClick(this);
 }
 
-bool TControl::Focused() const {
-    return Fl::focus() == Widget_;
-}
-
 void TControl::SetFocus() {
-    Widget_->take_focus();
-    // As Tab into an edit does.
-    if (auto* Input = dynamic_cast<Fl_Input*>(Widget_)) Input->position(Input->size(), 0);
+    Native_->SetFocus();
 }
 
-TForm* TControl::ParentForm() const {
+TCustomForm* TControl::ParentForm() const {
     for (TControl* C = const_cast<TControl*>(this); C != nullptr; C = C->Parent_) {
-        if (auto* F = dynamic_cast<TForm*>(C)) return F;
+        if (auto* F = dynamic_cast<TCustomForm*>(C)) return F;
     }
     return nullptr;
 }
+
+TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<TNativeContainer> Native)
+    : TControl(AOwner, std::move(Native)) {}
 
 TWinControl::~TWinControl() {
     // Each child takes itself off the list as it goes.
@@ -95,47 +98,20 @@ TWinControl::~TWinControl() {
         delete Controls_.back();
 }
 
-TPoint TWinControl::ClientOrigin() const {
-    const TPoint Origin = Parent_ != nullptr ? Parent_->ClientOrigin() : TPoint{};
-    return {Origin.X + Left_, Origin.Y + Top_};
+namespace {
+
+void CollectTabStops(const TWinControl& Parent, std::vector<TControl*>& Stops) {
+    for (int I = 0; I < Parent.ControlCount(); ++I) {
+        TControl* C = Parent.Controls(I);
+        if (C->CanFocus()) Stops.push_back(C);
+        if (const auto* Inner = dynamic_cast<const TWinControl*>(C)) CollectTabStops(*Inner, Stops);
+    }
 }
 
-void TWinControl::Insert(TControl* Control) {
-    if (Control->InTabOrder()) {
-        Control->TabOrder_ = static_cast<int>(std::count_if(
-            Controls_.begin(), Controls_.end(), [](const TControl* C) { return C->InTabOrder(); }));
-    }
-    Controls_.push_back(Control);
-    static_cast<Fl_Group*>(Widget())->add(Control->Widget_);
-    Reorder();
-}
+}  // namespace
 
-void TWinControl::Remove(TControl* Control) {
-    std::erase(Controls_, Control);
-    if (Control->InTabOrder()) {
-        for (TControl* C : Controls_) {
-            if (C->InTabOrder() && C->TabOrder_ > Control->TabOrder_) --C->TabOrder_;
-        }
-        Control->TabOrder_ = -1;
-    }
-    auto* Group = static_cast<Fl_Group*>(Widget());
-    if (Control->Widget_->parent() == Group) Group->remove(Control->Widget_);
-}
-
-void TWinControl::Reorder() {
-    std::stable_sort(Controls_.begin(), Controls_.end(), [](const TControl* A, const TControl* B) {
-        if (A->InTabOrder() != B->InTabOrder()) return !A->InTabOrder();
-        return A->InTabOrder() && A->TabOrder_ < B->TabOrder_;
-    });
-    int Next = 0;
-    for (TControl* C : Controls_) {
-        if (C->InTabOrder()) C->TabOrder_ = Next++;
-    }
-    // The toolkit draws and tabs through a group's children in their order;
-    // inserting a child at the end moves it there.
-    auto* Group = static_cast<Fl_Group*>(Widget());
-    for (TControl* C : Controls_)
-        Group->insert(*C->Widget_, Group->children());
-    Group->init_sizes();
-    Group->redraw();
+std::vector<TControl*> TCustomForm::TabStops() const {
+    std::vector<TControl*> Stops;
+    CollectTabStops(*this, Stops);
+    return Stops;
 }

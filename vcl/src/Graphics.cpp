@@ -11,6 +11,12 @@ raster::Rgb Rgb(TColor C) {
     return {GetRValue(C), GetGValue(C), GetBValue(C)};
 }
 
+// V + D within [0, Limit], for any 64-bit V and a small D.
+int Clamp(std::int64_t V, std::int64_t D, int Limit) {
+    constexpr std::int64_t Far = std::int64_t{1} << 62;
+    return static_cast<int>(std::clamp<std::int64_t>(std::clamp(V, -Far, Far) + D, 0, Limit));
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& Out, TColor C) {
@@ -34,51 +40,51 @@ std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op) {
     return Out << " pen " << Op.PenColor << " width " << Op.PenWidth << " brush " << Op.BrushColor;
 }
 
-TCanvas::TCanvas(int Width, int Height, TColor Fill)
-    : Pen(&Pen_), Brush(&Brush_), Width_(Width), Height_(Height), Fill_(Fill) {
+TCanvas::TCanvas(int Width, int Height, TColor Fill, TRepaint Repaint)
+    : Pen(&Pen_),
+      Brush(&Brush_),
+      Repaint_(std::move(Repaint)),
+      Width_(Width),
+      Height_(Height),
+      Fill_(Fill) {
     if (Width < 0 || Height < 0) throw std::invalid_argument("TCanvas: negative size");
 }
 
 TCanvas::~TCanvas() = default;
 
 void TCanvas::MoveTo(std::int64_t X, std::int64_t Y) {
-    if (Recording_) {
-        Operations_.push_back(
-            {TCanvasOperationKind::MoveTo, {X, Y}, {X, Y}, Pen->Color, Pen->Width, Brush->Color});
-    }
     PenPos_ = {X, Y};
+    if (OnChange)
+        OnChange(
+            {TCanvasOperationKind::MoveTo, PenPos_, PenPos_, Pen->Color, Pen->Width, Brush->Color},
+            TRect{});
 }
 
 void TCanvas::LineTo(std::int64_t X, std::int64_t Y) {
-    if (Recording_) {
-        Operations_.push_back(
-            {TCanvasOperationKind::LineTo, PenPos_, {X, Y}, Pen->Color, Pen->Width, Brush->Color});
-    }
+    const TCanvasOperation Op{
+        TCanvasOperationKind::LineTo, PenPos_, {X, Y}, Pen->Color, Pen->Width, Brush->Color};
     raster::draw_line(Picture(), {PenPos_.X, PenPos_.Y}, {X, Y}, Rgb(Pen->Color), Pen->Width);
     PenPos_ = {X, Y};
-    Changed();
+    Drawn(Op, Op.From, Op.To);
 }
 
 void TCanvas::Rectangle(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2) {
-    if (Recording_) {
-        Operations_.push_back({TCanvasOperationKind::Rectangle,
-                               {X1, Y1},
-                               {X2, Y2},
-                               Pen->Color,
-                               Pen->Width,
-                               Brush->Color});
-    }
+    const TCanvasOperation Op{
+        TCanvasOperationKind::Rectangle, {X1, Y1}, {X2, Y2}, Pen->Color, Pen->Width, Brush->Color};
     raster::draw_rectangle(Picture(), {X1, Y1}, {X2, Y2}, Rgb(Pen->Color), Pen->Width,
                            Rgb(Brush->Color));
-    Changed();
+    Drawn(Op, Op.From, Op.To);
 }
 
-TPoint TCanvas::GetPenPos() const {
-    return PenPos_;
-}
-
-void TCanvas::SetPenPos(const TPoint& P) {
-    MoveTo(P.X, P.Y);
+void TCanvas::Drawn(const TCanvasOperation& Op, TPoint A, TPoint B) {
+    // A pen of width w reaches w/2 past the points it is stamped on.
+    const std::int64_t Reach = std::max(Op.PenWidth, 1) / 2 + 1;
+    const TRect Changed{Clamp(std::min(A.X, B.X), -Reach, Width_),
+                        Clamp(std::min(A.Y, B.Y), -Reach, Height_),
+                        Clamp(std::max(A.X, B.X), Reach + 1, Width_),
+                        Clamp(std::max(A.Y, B.Y), Reach + 1, Height_)};
+    if (Repaint_ && Changed.Width() > 0 && Changed.Height() > 0) Repaint_(Changed);
+    if (OnChange) OnChange(Op, Changed);
 }
 
 TColor TCanvas::Pixels(int X, int Y) const {
@@ -86,14 +92,6 @@ TColor TCanvas::Pixels(int X, int Y) const {
     if (!Bitmap_) return Fill_;
     const raster::Rgb P = Bitmap_->pixel(X, Y);
     return RGB(P.r, P.g, P.b);
-}
-
-int TCanvas::Width() const {
-    return Width_;
-}
-
-int TCanvas::Height() const {
-    return Height_;
 }
 
 const raster::Bitmap& TCanvas::Bitmap() const {
@@ -105,42 +103,22 @@ raster::Bitmap& TCanvas::Picture() const {
     return *Bitmap_;
 }
 
-void TCanvas::StartRecording() {
-    Recording_ = true;
-}
-
-void TCanvas::StopRecording() {
-    Recording_ = false;
-}
-
-void TCanvas::ClearOperations() {
-    Operations_.clear();
-}
-
-const std::vector<TCanvasOperation>& TCanvas::Operations() const {
-    return Operations_;
-}
-
 void TCanvas::SetSize(int Width, int Height, TColor Fill) {
     if (Width == Width_ && Height == Height_) return;
-    if (!Bitmap_ && Fill == Fill_) {
-        Width_ = Width;
-        Height_ = Height;
-        Changed();
-        return;
+    if (Bitmap_ || Fill != Fill_) {
+        const raster::Bitmap& Old = Picture();
+        raster::Bitmap Resized(Width, Height, Rgb(Fill));
+        const int W = std::min(Width, Width_);
+        const int H = std::min(Height, Height_);
+        for (int Y = 0; Y < H; ++Y) {
+            for (int X = 0; X < W; ++X)
+                Resized.set_pixel(X, Y, Old.pixel(X, Y));
+        }
+        Bitmap_ = std::move(Resized);
     }
-    const raster::Bitmap& Old = Picture();
-    raster::Bitmap Resized(Width, Height, Rgb(Fill));
-    const int W = std::min(Width, Width_);
-    const int H = std::min(Height, Height_);
-    for (int Y = 0; Y < H; ++Y) {
-        for (int X = 0; X < W; ++X)
-            Resized.set_pixel(X, Y, Old.pixel(X, Y));
-    }
-    Bitmap_ = std::move(Resized);
     Width_ = Width;
     Height_ = Height;
-    Changed();
+    if (Repaint_) Repaint_({0, 0, Width_, Height_});
 }
 
 void TCanvas::Reset(int Width, int Height, TColor Fill) {
@@ -148,9 +126,5 @@ void TCanvas::Reset(int Width, int Height, TColor Fill) {
     Width_ = Width;
     Height_ = Height;
     Fill_ = Fill;
-    Changed();
-}
-
-void TCanvas::Changed() {
-    if (Repaint_) Repaint_();
+    if (Repaint_) Repaint_({0, 0, Width_, Height_});
 }

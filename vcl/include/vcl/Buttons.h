@@ -14,7 +14,13 @@ class TBitBtn : public TButton {
     explicit TBitBtn(TComponent* AOwner);
 
     // The glyph and caption are centred together, the glyph on the left.
-    TBitBtnKind Kind = bkCustom;
+    TProperty<TBitBtn, TBitBtnKind> Kind{this, &TBitBtn::GetKind, &TBitBtn::SetKind};
 
     void Click() override;
+
+  private:
+    TBitBtnKind GetKind() const { return Kind_; }
+    void SetKind(const TBitBtnKind& Value);
+
+    TBitBtnKind Kind_ = bkCustom;
 };

@@ -6,8 +6,8 @@
 #include <vector>
 
 // The base of the class layer: objects, components with owners, events,
-// points and rectangles, and the property proxy that gives `Edit->Text = "8"`
-// its look.
+// points and rectangles, and the property that gives `Edit->Text = "8"` its
+// look.
 
 class TObject {
   public:
@@ -20,9 +20,21 @@ class TObject {
 // An event handler; Sender is the object the event happened to.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Runs Handler for an event of Sender's. An exception that leaves it goes to
+// the exception sink and no further: the loop goes on. The application
+// installs its HandleException as the sink when it is made; with no sink the
+// exception propagates.
+void DispatchEvent(TObject* Sender, const std::function<void()>& Handler);
+// Sink: called inside a catch block, with the exception being handled.
+void SetExceptionSink(void (*Sink)(TObject* Sender));
+
+// What happened to a component that its owner is told of.
+enum TOperation { opRemove };
+
 // A component is owned by its Owner, which deletes it when it is deleted
-// itself; deleting a component earlier takes it off its owner's list. Owned
-// components are deleted in reverse order of creation.
+// itself; deleting a component earlier takes it off its owner's list (and
+// tells the owner through Notification). Owned components are deleted in
+// reverse order of creation.
 class TComponent : public TObject {
   public:
     explicit TComponent(TComponent* AOwner);
@@ -30,7 +42,9 @@ class TComponent : public TObject {
 
     TComponent* Owner() const { return Owner_; }
     int ComponentCount() const { return static_cast<int>(Components_.size()); }
-    TComponent* Components(int Index) const { return Components_.at(Index); }
+
+  protected:
+    virtual void Notification(TComponent* /*AComponent*/, TOperation /*Operation*/) {}
 
   private:
     TComponent* Owner_;
@@ -65,35 +79,54 @@ struct TRect {
     }
 };
 
-// A property: a member that reads through Getter and writes through Setter
-// of its owner (Setter nullptr: read-only). It refers to the object it is a
-// member of, so it is neither copied nor moved with it; assigning one
-// property to another copies the value.
-template <class Owner, class T, T (Owner::*Getter)() const, void (Owner::*Setter)(const T&)>
-class TProperty {
+// A property read through a getter of its owner:
+//   TReadOnly<TForm, TRect> ClientRect{this, &TForm::GetClientRect};
+// The getter may be declared anywhere in the class. A property refers to
+// the object it is a member of, so it is neither copied nor moved with it.
+template <class Owner, class T>
+class TReadOnly {
   public:
-    explicit TProperty(Owner* AOwner) : Owner_(AOwner) {}
-    TProperty(const TProperty&) = delete;
+    using TGetter = T (Owner::*)() const;
 
-    TProperty& operator=(const T& Value) requires(Setter != nullptr) {
-        (Owner_->*Setter)(Value);
-        return *this;
-    }
-    TProperty& operator=(const TProperty& Other) requires(Setter != nullptr) {
-        if (this != &Other) (Owner_->*Setter)(Other.Get());
-        return *this;
-    }
+    TReadOnly(const Owner* AOwner, TGetter Getter) : Owner_(AOwner), Getter_(Getter) {}
+    TReadOnly(const TReadOnly&) = delete;
+    TReadOnly& operator=(const TReadOnly&) = delete;
 
-    T Get() const { return (Owner_->*Getter)(); }
+    T Get() const { return (Owner_->*Getter_)(); }
     operator T() const { return Get(); }  // NOLINT(google-explicit-constructor)
 
-    friend bool operator==(const TProperty& P, const T& Value) { return P.Get() == Value; }
-    friend std::ostream& operator<<(std::ostream& Out, const TProperty& P) requires
+    friend bool operator==(const TReadOnly& P, const T& Value) { return P.Get() == Value; }
+    friend std::ostream& operator<<(std::ostream& Out, const TReadOnly& P) requires
         requires(std::ostream& O, const T& V) {
         O << V;
     }
     { return Out << P.Get(); }
 
   private:
+    const Owner* Owner_;
+    TGetter Getter_;
+};
+
+// A property that also writes, through a setter of its owner; assigning one
+// property to another copies the value.
+template <class Owner, class T>
+class TProperty : public TReadOnly<Owner, T> {
+  public:
+    using TSetter = void (Owner::*)(const T&);
+
+    TProperty(Owner* AOwner, typename TReadOnly<Owner, T>::TGetter Getter, TSetter Setter)
+        : TReadOnly<Owner, T>(AOwner, Getter), Owner_(AOwner), Setter_(Setter) {}
+
+    TProperty& operator=(const T& Value) {
+        (Owner_->*Setter_)(Value);
+        return *this;
+    }
+    TProperty& operator=(const TProperty& Other) {
+        if (this != &Other) (Owner_->*Setter_)(Other.Get());
+        return *this;
+    }
+
+  private:
     Owner* Owner_;
+    TSetter Setter_;
 };

@@ -1,21 +1,72 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "vcl/Classes.h"
-
-// The toolkit's widget behind every control; the layer's own business.
-class Fl_Widget;
+#include "vcl/WidgetSet.h"
 
 class TWinControl;
-class TForm;
+class TCustomForm;
 
 // A visible element of a form. Its owner (the form, for controls built from
 // a form description) deletes it; its Parent is the control it is drawn in,
 // and deleting a parent deletes its children too. Left and Top are relative
 // to the Parent's client area; all sizes are pixels.
 class TControl : public TComponent {
+  public:
+    ~TControl() override;
+
+    // Setting the parent moves the control into the parent's client area, at
+    // the end of its tab order; nullptr takes it out of every parent.
+    TProperty<TControl, TWinControl*> Parent{this, &TControl::GetParent, &TControl::SetParent};
+    TProperty<TControl, int> Left{this, &TControl::GetLeft, &TControl::SetLeft};
+    TProperty<TControl, int> Top{this, &TControl::GetTop, &TControl::SetTop};
+    TProperty<TControl, int> Width{this, &TControl::GetWidth, &TControl::SetWidth};
+    TProperty<TControl, int> Height{this, &TControl::GetHeight, &TControl::SetHeight};
+    // The place among the parent's controls in the tab order, from 0: Tab
+    // goes up through them, into a panel's own controls where the panel
+    // stands, and on to the next parent's. Setting it moves the control to
+    // that place (clamped) and moves the others up or down. Controls outside
+    // the tab order (labels, images) and controls without a parent: -1,
+    // and setting it does nothing.
+    TProperty<TControl, int> TabOrder{this, &TControl::GetTabOrder, &TControl::SetTabOrder};
+
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    // Fired by Click(). Buttons call it when clicked, or on Space or Enter
+    // while they have the focus, through DispatchEvent: an exception that
+    // leaves the handler then goes to the application and the loop goes on.
+    // Calling Click() directly lets it propagate.
+    TNotifyEvent OnClick;
+    virtual void Click();
+
+    // Whether the control takes part in the tab order (edits, buttons,
+    // panels) and whether it can take the keyboard focus (edits, buttons).
+    virtual bool InTabOrder() const { return false; }
+    virtual bool CanFocus() const { return false; }
+    // Moves the keyboard focus to the control (an edit then selects its
+    // whole text). Needs the form shown.
+    void SetFocus();
+
+    // The form the control is on, or nullptr.
+    TCustomForm* ParentForm() const;
+
+    // The native peer.
+    TNativeControl& Handle() const { return *Native_; }
+
+  protected:
+    TControl(TComponent* AOwner, std::unique_ptr<TNativeControl> Native);
+
+    int Left_ = 0;
+    int Top_ = 0;
+    int Width_ = 0;
+    int Height_ = 0;
+    // A container's children: first those outside the tab order, as they
+    // came, then the others in tab order. Drawn in this order.
+    std::vector<TControl*> Controls_;
+
+  private:
     TWinControl* GetParent() const { return Parent_; }
     void SetParent(TWinControl* const& AParent);
     int GetLeft() const { return Left_; }
@@ -26,101 +77,44 @@ class TControl : public TComponent {
     void SetWidth(const int& Value) { SetBounds(Left_, Top_, Value, Height_); }
     int GetHeight() const { return Height_; }
     void SetHeight(const int& Value) { SetBounds(Left_, Top_, Width_, Value); }
-    int GetTabOrder() const { return TabOrder_; }
+    int GetTabOrder() const;
     void SetTabOrder(const int& Value);
+    // Takes the control out of its parent.
+    void Detach();
+    // Hands the children's order to the peer.
+    void ArrangeChildren();
 
-  public:
-    ~TControl() override;
-
-    // Setting the parent moves the control into the parent's client area, at
-    // the end of its tab order; nullptr takes it out of every parent.
-    TProperty<TControl, TWinControl*, &TControl::GetParent, &TControl::SetParent> Parent{this};
-    TProperty<TControl, int, &TControl::GetLeft, &TControl::SetLeft> Left{this};
-    TProperty<TControl, int, &TControl::GetTop, &TControl::SetTop> Top{this};
-    TProperty<TControl, int, &TControl::GetWidth, &TControl::SetWidth> Width{this};
-    TProperty<TControl, int, &TControl::GetHeight, &TControl::SetHeight> Height{this};
-    // The place among the parent's controls in the tab order, from 0: Tab
-    // goes up through them, into a panel's own controls where the panel
-    // stands, and on to the next parent's. Setting it moves the control to
-    // that place (clamped) and renumbers the others. A form description
-    // gives all of a parent's values at once and they are sorted, so there
-    // any order of assignment gives the same result. Labels and images are
-    // not in the tab order: -1, and setting it does nothing.
-    TProperty<TControl, int, &TControl::GetTabOrder, &TControl::SetTabOrder> TabOrder{this};
-
-    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
-
-    // Fired by Click(). Buttons call it when clicked, or on Space or Enter
-    // while they have the focus; an exception that leaves the handler then
-    // goes to Application->HandleException and the loop goes on. Calling
-    // Click() directly lets it propagate.
-    TNotifyEvent OnClick;
-    virtual void Click();
-
-    // Whether the control takes part in the tab order (edits, buttons,
-    // panels) and whether it can take the keyboard focus (edits, buttons).
-    virtual bool InTabOrder() const { return false; }
-    virtual bool CanFocus() const { return false; }
-    bool Focused() const;
-    // Moves the keyboard focus to the control (an edit then selects its
-    // whole text). Needs the form shown.
-    void SetFocus();
-
-    // The form the control is on, or nullptr.
-    TForm* ParentForm() const;
-
-  protected:
-    // Widget: a fresh toolkit widget for this control; the control owns it.
-    TControl(TComponent* AOwner, Fl_Widget* Widget);
-
-    Fl_Widget* Widget() const { return Widget_; }
-    // Left and Top of the client area in the coordinates of the window that
-    // holds the control (the toolkit places every widget that way).
-    virtual void PlaceWidget();
-
-    int Left_ = 0;
-    int Top_ = 0;
-    int Width_ = 0;
-    int Height_ = 0;
-
-  private:
-    friend class TWinControl;
-    friend struct TWidgetAccess;
-    friend struct TFormLoader;
-
-    Fl_Widget* Widget_;
+    std::unique_ptr<TNativeControl> Native_;
     TWinControl* Parent_ = nullptr;
-    int TabOrder_ = -1;
 };
 
-// A control that holds other controls, in tab order.
+// A control that holds other controls.
 class TWinControl : public TControl {
   public:
     ~TWinControl() override;
 
     bool InTabOrder() const override { return true; }
 
-    // The child controls, drawn in this order (later ones on top): first
-    // those outside the tab order, as they were created, then the others in
-    // tab order.
+    // The child controls, in the order they are drawn (later ones on top):
+    // first those outside the tab order, as they were added, then the
+    // others in tab order.
     int ControlCount() const { return static_cast<int>(Controls_.size()); }
     TControl* Controls(int Index) const { return Controls_.at(Index); }
 
-    // Window coordinates of this control's client area (0, 0 for a form).
-    virtual TPoint ClientOrigin() const;
+  protected:
+    TWinControl(TComponent* AOwner, std::unique_ptr<TNativeContainer> Native);
+};
+
+// What a form is to the controls on it.
+class TCustomForm : public TWinControl {
+  public:
+    // Hides the form; closing the main form ends Application->Run().
+    virtual void Close() = 0;
+
+    // The controls that take the focus, in the order Tab visits them: depth
+    // first, into each panel where it stands.
+    std::vector<TControl*> TabStops() const;
 
   protected:
-    using TControl::TControl;
-
-  private:
-    friend class TControl;
-    friend struct TFormLoader;
-
-    void Insert(TControl* Control);
-    void Remove(TControl* Control);
-    // Puts the children, and the toolkit's widgets, in the order above and
-    // renumbers TabOrder from 0.
-    void Reorder();
-
-    std::vector<TControl*> Controls_;
+    using TWinControl::TWinControl;
 };

@@ -24,6 +24,7 @@ class TImage : public TControl {
       public:
         explicit TCanvasRef(TImage* AImage) : Image_(AImage) {}
         TCanvasRef(const TCanvasRef&) = delete;
+        TCanvasRef& operator=(const TCanvasRef&) = delete;
         TCanvas* operator->() const { return Image_->GetCanvas(); }
         operator TCanvas*() const { return Image_->GetCanvas(); }  // NOLINT
 
@@ -43,5 +44,6 @@ class TImage : public TControl {
   private:
     TCanvas* GetCanvas();
 
+    TNativeImage& Peer_;
     std::unique_ptr<TCanvas> Canvas_;
 };

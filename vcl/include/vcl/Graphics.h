@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <functional>
 #include <optional>
 #include <ostream>
-#include <vector>
 
 #include "raster/Bitmap.h"
 #include "vcl/Classes.h"
@@ -54,7 +53,7 @@ class TBrush {
     TColor Color = clWhite;
 };
 
-// One drawing call as a test reads it back: the call, its coordinates, and
+// One drawing call as the canvas reports it: the call, its coordinates, and
 // the pen and brush in force at that call.
 enum class TCanvasOperationKind { MoveTo, LineTo, Rectangle };
 
@@ -81,12 +80,13 @@ std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op);
 // The bitmap is allocated at the first drawing call (or the first Bitmap()):
 // until then the canvas is all its fill, and costs no memory.
 class TCanvas : public TObject {
-    TPoint GetPenPos() const;
-    void SetPenPos(const TPoint& P);
-
   public:
+    // What may have changed, in bitmap coordinates (empty for none).
+    using TRepaint = std::function<void(const TRect& Changed)>;
+
     // A canvas of Width × Height pixels (each ≥ 0), filled with Fill.
-    TCanvas(int Width, int Height, TColor Fill);
+    // Repaint: the owner's, called after every change of the bitmap.
+    TCanvas(int Width, int Height, TColor Fill, TRepaint Repaint = nullptr);
     ~TCanvas() override;
 
     TPen* const Pen;
@@ -102,41 +102,39 @@ class TCanvas : public TObject {
     void Rectangle(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2);
     void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
 
-    // Where the next LineTo starts; setting it is MoveTo (and is recorded as
+    // Where the next LineTo starts; setting it is MoveTo (and is reported as
     // one).
-    TProperty<TCanvas, TPoint, &TCanvas::GetPenPos, &TCanvas::SetPenPos> PenPos{this};
+    TProperty<TCanvas, TPoint> PenPos{this, &TCanvas::GetPenPos, &TCanvas::SetPenPos};
+
+    // Fired after each MoveTo, LineTo and Rectangle with the call and the
+    // part of the bitmap it may have changed.
+    std::function<void(const TCanvasOperation& Op, const TRect& Changed)> OnChange;
 
     // The pixel at (X, Y); clNone outside the bitmap.
     TColor Pixels(int X, int Y) const;
-    int Width() const;
-    int Height() const;
+    int Width() const { return Width_; }
+    int Height() const { return Height_; }
     const raster::Bitmap& Bitmap() const;
     // False while nothing has been drawn: whoever shows the canvas may paint
     // Fill() in place of the bitmap.
     bool HasPicture() const { return Bitmap_.has_value(); }
     TColor Fill() const { return Fill_; }
 
-    // Operation log for tests: while recording, every MoveTo, LineTo and
-    // Rectangle is appended to Operations(). Off at first.
-    void StartRecording();
-    void StopRecording();
-    void ClearOperations();
-    const std::vector<TCanvasOperation>& Operations() const;
+    // For the owner, whose client area changed: keeps the picture at the
+    // top-left, cuts what no longer fits, and fills new area with Fill.
+    void SetSize(int Width, int Height, TColor Fill);
+    // For the owner: forgets the picture; all Fill, at the new size.
+    void Reset(int Width, int Height, TColor Fill);
 
   private:
-    friend class TForm;
-    friend class TImage;
-
-    // Keeps the picture at the top-left, cuts what no longer fits, and fills
-    // new area with Fill: a form's client area changed.
-    void SetSize(int Width, int Height, TColor Fill);
-    // Forgets the picture: all Fill, at the new size.
-    void Reset(int Width, int Height, TColor Fill);
+    TPoint GetPenPos() const { return PenPos_; }
+    void SetPenPos(const TPoint& P) { MoveTo(P.X, P.Y); }
     raster::Bitmap& Picture() const;
-    void Changed();
+    // After a drawing call whose ink lies within the box of A and B
+    // (unclipped, the pen's width left to add).
+    void Drawn(const TCanvasOperation& Op, TPoint A, TPoint B);
 
-    std::function<void()> Repaint_;  // the owner's, after every change of the bitmap
-
+    TRepaint Repaint_;
     TPen Pen_;
     TBrush Brush_;
     int Width_;
@@ -144,6 +142,4 @@ class TCanvas : public TObject {
     TColor Fill_;
     mutable std::optional<raster::Bitmap> Bitmap_;
     TPoint PenPos_;
-    bool Recording_ = false;
-    std::vector<TCanvasOperation> Operations_;
 };

@@ -9,15 +9,16 @@
 // A line of text on its parent's background, top-left in its box. Caption is
 // UTF-8 and shown as it stands: no character has a special meaning.
 class TLabel : public TControl {
-    std::string GetCaption() const { return Caption_; }
-    void SetCaption(const std::string& Value);
-
   public:
     explicit TLabel(TComponent* AOwner);
 
-    TProperty<TLabel, std::string, &TLabel::GetCaption, &TLabel::SetCaption> Caption{this};
+    TProperty<TLabel, std::string> Caption{this, &TLabel::GetCaption, &TLabel::SetCaption};
 
   private:
+    std::string GetCaption() const { return Caption_; }
+    void SetCaption(const std::string& Value);
+
+    TNativeLabel& Peer_;
     std::string Caption_;
 };
 
@@ -25,37 +26,47 @@ class TLabel : public TControl {
 // edits it fully (selection, clipboard) and validates nothing. Tab into the
 // field (or the form opening with the focus on it) selects the whole text;
 // Enter does nothing.
-class TEdit : public TControl {
-    std::string GetText() const;
-    void SetText(const std::string& Value);
-
+class TEdit : public TControl, private TNativeEdit::TEvents {
   public:
     explicit TEdit(TComponent* AOwner);
 
-    TProperty<TEdit, std::string, &TEdit::GetText, &TEdit::SetText> Text{this};
+    TProperty<TEdit, std::string> Text{this, &TEdit::GetText, &TEdit::SetText};
 
     bool InTabOrder() const override { return true; }
     bool CanFocus() const override { return true; }
+
+  private:
+    std::string GetText() const { return Text_; }
+    void SetText(const std::string& Value);
+    void TextChanged(const std::string& Value) override { Text_ = Value; }
+
+    TNativeEdit& Peer_;
+    std::string Text_;
 };
 
 // A push button. Caption is UTF-8; '&' marks the next letter as the
 // button's access key (underlined; "&&" is a plain '&'); nothing else is
 // special. A click, or Space or Enter while it has the focus, fires Click().
-class TButton : public TControl {
-    std::string GetCaption() const { return Caption_; }
-    void SetCaption(const std::string& Value);
-
+class TButton : public TControl, private TNativeButton::TEvents {
   public:
     explicit TButton(TComponent* AOwner);
 
-    TProperty<TButton, std::string, &TButton::GetCaption, &TButton::SetCaption> Caption{this};
+    TProperty<TButton, std::string> Caption{this, &TButton::GetCaption, &TButton::SetCaption};
 
     bool InTabOrder() const override { return true; }
     bool CanFocus() const override { return true; }
 
   protected:
-    TButton(TComponent* AOwner, Fl_Widget* Widget);
+    // BitButton: a peer that draws a glyph (TBitBtn's).
+    TButton(TComponent* AOwner, bool BitButton);
+
+    TNativeButton& Peer() const { return Peer_; }
 
   private:
+    std::string GetCaption() const { return Caption_; }
+    void SetCaption(const std::string& Value);
+    void Clicked() override;
+
+    TNativeButton& Peer_;
     std::string Caption_;
 };

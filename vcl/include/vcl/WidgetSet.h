@@ -59,17 +59,17 @@ enum class TWindowPlacement {
 
 // How a window looks and sits; read when it is shown.
 struct TWindowStyle {
-    bool Sizeable = true;     // the user may resize (and maximise) it
-    bool SystemMenu = true;   // a title-bar menu and a close box
-    bool Minimize = true;     // a minimise box (needs SystemMenu)
-    bool Maximize = true;     // a maximise box (needs SystemMenu and Sizeable)
+    bool Sizeable = true;    // the user may resize (and maximise) it
+    bool SystemMenu = true;  // a title-bar menu and a close box
+    bool Minimize = true;    // a minimise box (needs SystemMenu)
+    bool Maximize = true;    // a maximise box (needs SystemMenu and Sizeable)
     TWindowPlacement Placement = TWindowPlacement::Designed;
 };
 
-// A top-level window. Its client area shows the canvas given at creation:
-// the retained bitmap, or the canvas's fill while it has no picture; the
-// children are drawn on top. Where the client area is larger than the
-// canvas it shows the window's colour.
+// A top-level window. Its client area shows its canvas: the retained
+// bitmap, or the canvas's fill while it has no picture; the children are
+// drawn on top. Where the client area is larger than the canvas, or while
+// there is no canvas, it shows the window's colour.
 class TNativeWindow : public TNativeContainer {
   public:
     class TEvents {
@@ -91,6 +91,8 @@ class TNativeWindow : public TNativeContainer {
 
     virtual void SetCaption(const std::string& Caption) = 0;
     virtual void SetColor(TColor Color) = 0;
+    // Canvas: kept by the window's control, nullptr before the peer goes.
+    virtual void SetCanvas(const TCanvas* Canvas) = 0;
     // Shows the window (raises it if shown), placed and framed as Style
     // says. Opens the display first: without one the program reports why
     // and exits with status 1.
@@ -124,12 +126,13 @@ class TNativeEdit : public TNativeControl {
 };
 
 enum class TButtonGlyph {
-    None,
-    Close,  // the close glyph left of the caption, centred together
+    NoGlyph,  // the caption alone (not "None": X11 defines that name)
+    Close,    // the close glyph left of the caption, centred together
 };
 
 // A push button. Space or Enter while it has the focus clicks it, as the
-// mouse does.
+// mouse does. A bit button (NewBitButton) draws its face itself, with the
+// glyph and caption centred together; a plain one ignores SetGlyph.
 class TNativeButton : public TNativeControl {
   public:
     class TEvents {
@@ -154,7 +157,7 @@ class TNativeLabel : public TNativeControl {
 // nothing (its parent's background) while it has no canvas.
 class TNativeImage : public TNativeControl {
   public:
-    // Canvas: kept by the image's control, which outlives the peer.
+    // Canvas: kept by the image's control, nullptr before the peer goes.
     virtual void SetCanvas(const TCanvas* Canvas) = 0;
     virtual void Invalidate(const TRect& Area) = 0;
 };
@@ -193,12 +196,11 @@ class TWidgetSet {
     // application's title.
     virtual std::string ProgramName() = 0;
 
-    // Canvas: what the window shows; it outlives the peer.
-    virtual std::unique_ptr<TNativeWindow> NewWindow(TNativeWindow::TEvents& Events,
-                                                     const TCanvas& Canvas) = 0;
+    virtual std::unique_ptr<TNativeWindow> NewWindow(TNativeWindow::TEvents& Events) = 0;
     virtual std::unique_ptr<TNativePanel> NewPanel() = 0;
     virtual std::unique_ptr<TNativeEdit> NewEdit(TNativeEdit::TEvents& Events) = 0;
     virtual std::unique_ptr<TNativeButton> NewButton(TNativeButton::TEvents& Events) = 0;
+    virtual std::unique_ptr<TNativeButton> NewBitButton(TNativeButton::TEvents& Events) = 0;
     virtual std::unique_ptr<TNativeLabel> NewLabel() = 0;
     virtual std::unique_ptr<TNativeImage> NewImage() = 0;
 

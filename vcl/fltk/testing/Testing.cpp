@@ -7,16 +7,43 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
-#include "MessageBoxImpl.h"
+#include "ErrorBox.h"
 #include "Toolkit.h"
+
+// The part of the test support that works the FLTK backend's widgets.
+
+struct Testing::TMessageBox::TImpl {
+    vcl_fltk::TErrorBoxWindow* Window = nullptr;
+};
 
 namespace Testing {
 
 namespace {
 
 Fl_Window* WindowOf(const TForm& Form) {
-    return TWidgetAccess::Widget(Form)->as_window();
+    return &dynamic_cast<Fl_Window&>(Form.Handle());
+}
+
+std::function<void(TMessageBox&)> MessageBoxHook;
+
+// Runs before every wait of the loop: a box on screen that the hook has not
+// seen yet goes to it.
+void WatchBoxes(void* /*unused*/) {
+    // The last box handed over, forgotten when it is gone.
+    static std::unique_ptr<Fl_Widget_Tracker> Seen;
+    for (Fl_Window* W = Fl::first_window(); W != nullptr; W = Fl::next_window(W)) {
+        auto* Box = dynamic_cast<vcl_fltk::TErrorBoxWindow*>(W);
+        if (Box == nullptr || (Seen && Seen->widget() == Box) || Fl::focus() != Box->Ok) continue;
+        Seen = std::make_unique<Fl_Widget_Tracker>(Box);
+        // A copy: the hook may replace itself.
+        const auto Hook = MessageBoxHook;
+        TMessageBox::TImpl Impl{Box};
+        TMessageBox View(Impl);
+        if (Hook) Hook(View);
+        return;
+    }
 }
 
 // Delivers a key as the loop does: press, then release.
@@ -63,9 +90,9 @@ void SendDeleteWindow(Fl_Window* Window) {
     XEvent Event{};
     Event.xclient.type = ClientMessage;
     Event.xclient.window = fl_xid(Window);
-    Event.xclient.message_type = vcl_detail::CachedAtom("WM_PROTOCOLS");
+    Event.xclient.message_type = vcl_fltk::CachedAtom("WM_PROTOCOLS");
     Event.xclient.format = 32;
-    Event.xclient.data.l[0] = static_cast<long>(vcl_detail::CachedAtom("WM_DELETE_WINDOW"));
+    Event.xclient.data.l[0] = static_cast<long>(vcl_fltk::CachedAtom("WM_DELETE_WINDOW"));
     Event.xclient.data.l[1] = CurrentTime;
     XSendEvent(fl_display, fl_xid(Window), False, NoEventMask, &Event);
     XFlush(fl_display);
@@ -113,14 +140,6 @@ void TypeText(TForm& Form, const std::string& Text) {
     }
 }
 
-TControl* FocusedControl() {
-    return vcl_detail::ControlOf(Fl::focus());
-}
-
-void Click(TControl& Control) {
-    vcl_detail::ClickCallback(TWidgetAccess::Widget(Control), &Control);
-}
-
 void SendCloseRequest(TForm& Form) {
     SendDeleteWindow(WindowOf(Form));
 }
@@ -130,7 +149,9 @@ void SendCloseRequest(TMessageBox& Box) {
 }
 
 void SetMessageBoxHook(std::function<void(TMessageBox& Box)> Hook) {
-    vcl_detail::MessageBoxHook = std::move(Hook);
+    Fl::remove_check(WatchBoxes);
+    MessageBoxHook = std::move(Hook);
+    if (MessageBoxHook) Fl::add_check(WatchBoxes);
 }
 
 unsigned long WindowId(const TForm& Form) {
@@ -139,7 +160,7 @@ unsigned long WindowId(const TForm& Form) {
 }
 
 TRect WorkArea() {
-    vcl_detail::OpenDisplay();
+    vcl_fltk::OpenDisplay();
     int X = 0;
     int Y = 0;
     int W = 0;
@@ -149,3 +170,30 @@ TRect WorkArea() {
 }
 
 }  // namespace Testing
+
+std::string Testing::TMessageBox::Title() const {
+    return Impl_.Window->Title;
+}
+
+std::vector<std::string> Testing::TMessageBox::Lines() const {
+    return Impl_.Window->Lines;
+}
+
+TRect Testing::TMessageBox::Bounds() const {
+    const Fl_Window* W = Impl_.Window;
+    return {W->x(), W->y(), W->x() + W->w(), W->y() + W->h()};
+}
+
+TRect Testing::TMessageBox::OkBounds() const {
+    const Fl_Window* W = Impl_.Window;
+    const Fl_Widget* B = Impl_.Window->Ok;
+    return {W->x() + B->x(), W->y() + B->y(), W->x() + B->x() + B->w(), W->y() + B->y() + B->h()};
+}
+
+bool Testing::TMessageBox::OkFocused() const {
+    return Fl::focus() == Impl_.Window->Ok;
+}
+
+void Testing::TMessageBox::Dismiss() {
+    Impl_.Window->hide();
+}

@@ -1,19 +1,18 @@
 #pragma once
 
-// The layer's own glue to FLTK; nothing outside vcl/src sees it.
+// The backend's own glue to FLTK; nothing outside vcl/fltk sees it.
 
 #include <FL/Enumerations.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 
-#include <functional>
 #include <string>
+#include <utility>
 
 #include "raster/Bitmap.h"
-#include "vcl/Controls.h"
 #include "vcl/Graphics.h"
 
-namespace vcl_detail {
+namespace vcl_fltk {
 
 // Fonts, colours, the literal label type and the fatal-error report; once,
 // before the first widget. Needs no display.
@@ -50,34 +49,8 @@ void DrawBitmap(const raster::Bitmap& B, int X, int Y, int W, int H);
 // An atom of the display, looked up once.
 unsigned long CachedAtom(const char* Name);
 
-// What every widget of a control knows of it.
-class TControlLink {
-  public:
-    explicit TControlLink(TControl* C) : Control(C) {}
-    virtual ~TControlLink() = default;
-    TControlLink(const TControlLink&) = delete;
-    TControlLink& operator=(const TControlLink&) = delete;
-
-    TControl* const Control;
-};
-
-// The control a widget belongs to, looking through its parents; nullptr if
-// none.
-TControl* ControlOf(Fl_Widget* W);
-
 // Sets WM_NAME and WM_ICON_NAME of a shown window to Title as UTF8_STRING
 // (FLTK writes UTF-8 bytes there as Latin-1).
 void SetUtf8Names(Fl_Widget* Window, const std::string& Title);
 
-// The callback of every control that clicks: Click() through the
-// application's exception handling.
-void ClickCallback(Fl_Widget* W, void* Data);
-
-}  // namespace vcl_detail
-
-// Access to the layer's private parts from its widgets.
-struct TWidgetAccess {
-    static Fl_Widget* Widget(const TControl& C) { return C.Widget(); }
-    static void Resized(TForm& F, int W, int H);
-    static void Moved(TForm& F, int X, int Y);
-};
+}  // namespace vcl_fltk

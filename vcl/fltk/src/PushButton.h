@@ -6,17 +6,14 @@
 
 #include "Toolkit.h"
 
-namespace vcl_detail {
+namespace vcl_fltk {
 
-// A push button that Enter clicks while it has the focus, as Space does
-// (the toolkit's groups would otherwise take Enter for navigation).
-// Control may be nullptr (the message box's button).
-class TPushWidget : public Fl_Button, public TControlLink {
+// A push button with a literal label that Enter clicks while it has the
+// focus, as Space does (the toolkit's groups would otherwise take Enter for
+// navigation). The buttons' peers and the error box's OK button.
+class TPushButton : public Fl_Button {
   public:
-    explicit TPushWidget(TControl* C) : Fl_Button(0, 0, 75, 25), TControlLink(C) {
-        labeltype(LiteralLabel);
-        if (C != nullptr) callback(ClickCallback, C);
-    }
+    TPushButton() : Fl_Button(0, 0, 75, 25) { labeltype(LiteralLabel); }
 
     int handle(int Event) override {
         if (Event == FL_KEYBOARD && Fl::focus() == this &&
@@ -29,4 +26,4 @@ class TPushWidget : public Fl_Button, public TControlLink {
     }
 };
 
-}  // namespace vcl_detail
+}  // namespace vcl_fltk

@@ -15,9 +15,7 @@
 #include <map>
 #include <string>
 
-#include "vcl/Forms.h"
-
-namespace vcl_detail {
+namespace vcl_fltk {
 
 namespace {
 
@@ -112,13 +110,6 @@ unsigned long CachedAtom(const char* Name) {
     return A;
 }
 
-TControl* ControlOf(Fl_Widget* W) {
-    for (; W != nullptr; W = W->parent()) {
-        if (const auto* Link = dynamic_cast<const TControlLink*>(W)) return Link->Control;
-    }
-    return nullptr;
-}
-
 void SetUtf8Names(Fl_Widget* Window, const std::string& Title) {
     auto* Win = Window->as_window();
     if (Win == nullptr || !Win->shown() || fl_display == nullptr) return;
@@ -130,9 +121,4 @@ void SetUtf8Names(Fl_Widget* Window, const std::string& Title) {
                     Length);
 }
 
-void ClickCallback(Fl_Widget* /*W*/, void* Data) {
-    auto* Control = static_cast<TControl*>(Data);
-    TFormLoader::Invoke(Control, [Control] { Control->Click(); });
-}
-
-}  // namespace vcl_detail
+}  // namespace vcl_fltk

@@ -1,0 +1,210 @@
+// The peers of the child controls: panel, edit, buttons, label, image.
+#include <FL/Enumerations.H>
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Widget.H>
+#include <FL/fl_draw.H>
+
+#include <limits>
+#include <memory>
+
+#include "Peer.h"
+#include "PushButton.h"
+#include "Toolkit.h"
+#include "WidgetSet.h"
+
+namespace vcl_fltk {
+
+namespace {
+
+class TPanelPeer : public TPeer<Fl_Group, TNativePanel> {
+  public:
+    TPanelPeer() : TPeer(0, 0, 0, 0) {
+        end();
+        box(FL_THIN_UP_BOX);
+        // Children keep their place and size.
+        resizable(nullptr);
+    }
+
+    void SetChildren(const std::vector<TNativeControl*>& Children) override {
+        SetGroupChildren(*this, Children);
+    }
+
+    void draw() override {
+        if ((damage() & ~FL_DAMAGE_CHILD) != 0) draw_box();
+        // Controls are cut off at the panel's edges (the platform clips child
+        // windows to their parent).
+        fl_push_clip(x(), y(), w(), h());
+        draw_children();
+        fl_pop_clip();
+    }
+};
+
+class TEditPeer : public TPeer<Fl_Input, TNativeEdit> {
+  public:
+    explicit TEditPeer(TNativeEdit::TEvents& Events) : TPeer(0, 0, 0, 0), Events_(Events) {
+        when(FL_WHEN_CHANGED);
+        callback(Changed, this);
+        maximum_size(std::numeric_limits<int>::max());
+    }
+
+    void SetText(const std::string& Text) override {
+        value(Text.data(), static_cast<int>(Text.size()));
+    }
+    void SetFocus() override {
+        take_focus();
+        // As Tab into an edit does.
+        position(size(), 0);
+    }
+
+    int handle(int Event) override {
+        // Enter does nothing in a one-line edit.
+        if (Event == FL_KEYBOARD &&
+            (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+            return 1;
+        }
+        return Fl_Input::handle(Event);
+    }
+
+  private:
+    static void Changed(Fl_Widget* /*W*/, void* Data) {
+        auto* Self = static_cast<TEditPeer*>(Data);
+        Self->Events_.TextChanged({Self->value(), static_cast<std::size_t>(Self->size())});
+    }
+
+    TNativeEdit::TEvents& Events_;
+};
+
+class TButtonPeer : public TPeer<TPushButton, TNativeButton> {
+  public:
+    explicit TButtonPeer(TNativeButton::TEvents& Events) : Events_(Events) {
+        callback(Clicked, this);
+    }
+
+    void SetCaption(const std::string& Caption) override {
+        copy_label(Caption.c_str());
+        redraw_label();
+    }
+    void SetGlyph(TButtonGlyph /*Glyph*/) override {}
+
+  private:
+    static void Clicked(Fl_Widget* /*W*/, void* Data) {
+        static_cast<TButtonPeer*>(Data)->Events_.Clicked();
+    }
+
+    TNativeButton::TEvents& Events_;
+};
+
+constexpr int GlyphSize = 16;
+constexpr int GlyphGap = 4;
+
+// An open door with an arrow leaving through it.
+void DrawCloseGlyph(int X, int Y, bool Active) {
+    const Fl_Color Frame = Active ? fl_rgb_color(64, 64, 64) : FL_INACTIVE_COLOR;
+    const Fl_Color Door = Active ? fl_rgb_color(160, 96, 40) : FL_INACTIVE_COLOR;
+    const Fl_Color Arrow = Active ? fl_rgb_color(0, 128, 0) : FL_INACTIVE_COLOR;
+    fl_color(Frame);
+    fl_rect(X + 1, Y + 1, 9, 14);
+    fl_color(Door);
+    fl_polygon(X + 2, Y + 2, X + 6, Y + 4, X + 6, Y + 15, X + 2, Y + 14);
+    fl_color(Frame);
+    fl_point(X + 5, Y + 9);
+    fl_color(Arrow);
+    fl_rectf(X + 8, Y + 7, 5, 3);
+    fl_polygon(X + 12, Y + 4, X + 15, Y + 8, X + 12, Y + 12);
+}
+
+class TBitButtonPeer : public TButtonPeer {
+  public:
+    using TButtonPeer::TButtonPeer;
+
+    void SetGlyph(TButtonGlyph Glyph) override {
+        Glyph_ = Glyph;
+        redraw();
+    }
+
+    void draw() override {
+        const bool Down = value() != 0;
+        draw_box(Down ? fl_down(box()) : box(), Down ? selection_color() : color());
+        const bool Glyph = Glyph_ == TButtonGlyph::Close;
+        int LabelW = 0;
+        int LabelH = 0;
+        measure_label(LabelW, LabelH);
+        const int Total = (Glyph ? GlyphSize + GlyphGap : 0) + LabelW;
+        // Content moves by a pixel while the button is held down.
+        const int Shift = Down ? 1 : 0;
+        int X = x() + (w() - Total) / 2 + Shift;
+        if (Glyph) {
+            DrawCloseGlyph(X, y() + (h() - GlyphSize) / 2 + Shift, active_r() != 0);
+            X += GlyphSize + GlyphGap;
+        }
+        draw_label(X, y() + Shift, LabelW, h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+        if (Fl::focus() == this) draw_focus();
+    }
+
+  private:
+    TButtonGlyph Glyph_ = TButtonGlyph::NoGlyph;
+};
+
+class TLabelPeer : public TPeer<Fl_Box, TNativeLabel> {
+  public:
+    TLabelPeer() : TPeer(0, 0, 0, 0) {
+        box(FL_NO_BOX);
+        labeltype(LiteralLabel);
+        align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+    }
+
+    void SetCaption(const std::string& Caption) override {
+        copy_label(Caption.c_str());
+        redraw_label();
+    }
+};
+
+class TImagePeer : public TPeer<Fl_Widget, TNativeImage> {
+  public:
+    TImagePeer() : TPeer(0, 0, 0, 0) { box(FL_NO_BOX); }
+
+    void SetCanvas(const TCanvas* Canvas) override {
+        Canvas_ = Canvas;
+        redraw();
+    }
+    void Invalidate(const TRect& /*Area*/) override { redraw(); }
+
+    void draw() override {
+        if (Canvas_ != nullptr) DrawBitmap(Canvas_->Bitmap(), x(), y(), w(), h());
+    }
+
+  private:
+    const TCanvas* Canvas_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<TNativePanel> TFltkWidgetSet::NewPanel() {
+    return std::unique_ptr<TNativePanel>(MakeWidget<TPanelPeer>());
+}
+
+std::unique_ptr<TNativeEdit> TFltkWidgetSet::NewEdit(TNativeEdit::TEvents& Events) {
+    return std::unique_ptr<TNativeEdit>(MakeWidget<TEditPeer>(Events));
+}
+
+std::unique_ptr<TNativeButton> TFltkWidgetSet::NewButton(TNativeButton::TEvents& Events) {
+    return std::unique_ptr<TNativeButton>(MakeWidget<TButtonPeer>(Events));
+}
+
+std::unique_ptr<TNativeButton> TFltkWidgetSet::NewBitButton(TNativeButton::TEvents& Events) {
+    return std::unique_ptr<TNativeButton>(MakeWidget<TBitButtonPeer>(Events));
+}
+
+std::unique_ptr<TNativeLabel> TFltkWidgetSet::NewLabel() {
+    return std::unique_ptr<TNativeLabel>(MakeWidget<TLabelPeer>());
+}
+
+std::unique_ptr<TNativeImage> TFltkWidgetSet::NewImage() {
+    return std::unique_ptr<TNativeImage>(MakeWidget<TImagePeer>());
+}
+
+}  // namespace vcl_fltk

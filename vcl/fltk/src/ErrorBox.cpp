@@ -1,0 +1,132 @@
+#include "ErrorBox.h"
+
+#include <FL/Enumerations.H>
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cmath>
+
+#include "PushButton.h"
+#include "Toolkit.h"
+#include "WidgetSet.h"
+#include "vcl/Dialogs.h"
+
+namespace vcl_fltk {
+
+namespace {
+
+constexpr int Margin = 12;
+constexpr int IconSize = 32;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 23;
+// Room for the window manager's title bar and frame.
+constexpr int FrameAllowance = 40;
+
+// A red disc with a white cross.
+class TErrorIcon : public Fl_Widget {
+  public:
+    TErrorIcon(int X, int Y) : Fl_Widget(X, Y, IconSize, IconSize) {}
+
+    void draw() override {
+        fl_color(fl_rgb_color(200, 24, 24));
+        fl_pie(x(), y(), w(), h(), 0, 360);
+        fl_color(FL_WHITE);
+        fl_line_style(FL_SOLID | FL_CAP_ROUND, 3);
+        const int In = 10;
+        fl_line(x() + In, y() + In, x() + w() - 1 - In, y() + h() - 1 - In);
+        fl_line(x() + w() - 1 - In, y() + In, x() + In, y() + h() - 1 - In);
+        fl_line_style(0);
+    }
+};
+
+// Lines of text drawn byte for byte, with no interpretation at all.
+class TTextLines : public Fl_Widget {
+  public:
+    TTextLines(int X, int Y, int W, int H, const std::vector<std::string>& Lines)
+        : Fl_Widget(X, Y, W, H), Lines_(Lines) {}
+
+    void draw() override {
+        fl_font(FL_HELVETICA, FontSize);
+        fl_color(FL_FOREGROUND_COLOR);
+        const int LineHeight = fl_height();
+        const int Baseline = LineHeight - fl_descent();
+        for (std::size_t I = 0; I < Lines_.size(); ++I) {
+            fl_draw(Lines_[I].data(), static_cast<int>(Lines_[I].size()), x(),
+                    y() + static_cast<int>(I) * LineHeight + Baseline);
+        }
+    }
+
+  private:
+    const std::vector<std::string>& Lines_;
+};
+
+void HideWindow(Fl_Widget* W, void* /*Data*/) {
+    Fl_Window* Window = W->as_window() != nullptr ? W->as_window() : W->window();
+    Window->hide();
+}
+
+}  // namespace
+
+void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text) {
+    OpenDisplay();
+    fl_font(FL_HELVETICA, FontSize);
+    const auto Measure = [](std::string_view S) {
+        return static_cast<int>(std::ceil(fl_width(S.data(), static_cast<int>(S.size()))));
+    };
+    int AreaX = 0;
+    int AreaY = 0;
+    int AreaW = 0;
+    int AreaH = 0;
+    Fl::screen_work_area(AreaX, AreaY, AreaW, AreaH, 0);
+
+    // As wide as three quarters of the work area at most, as tall as all of it.
+    const int TextX = Margin + IconSize + Margin;
+    const int MaxTextWidth = std::max(AreaW * 3 / 4 - TextX - Margin, 100);
+    const int LineHeight = fl_height();
+    const int MaxTextHeight = AreaH - FrameAllowance - 3 * Margin - ButtonHeight;
+    const auto MaxLines = static_cast<std::size_t>(std::max(MaxTextHeight / LineHeight, 1));
+
+    const std::vector<std::string> Lines = WrapText(Text, MaxTextWidth, Measure, MaxLines);
+    int TextWidth = 0;
+    for (const std::string& L : Lines)
+        TextWidth = std::max(TextWidth, Measure(L));
+    const int TextHeight = static_cast<int>(Lines.size()) * LineHeight;
+    const int ContentHeight = std::max(IconSize, TextHeight);
+    const int BoxW = std::max(TextX + TextWidth + Margin, ButtonWidth + 2 * Margin);
+    const int BoxH = Margin + ContentHeight + Margin + ButtonHeight + Margin;
+    const int BoxX = AreaX + std::max((AreaW - BoxW) / 2, 0);
+    const int BoxY = AreaY + std::max((AreaH - BoxH) / 2, 0);
+
+    // The widgets join the window as they are made; it deletes them.
+    Fl_Group::current(nullptr);
+    TErrorBoxWindow Window(BoxX, BoxY, BoxW, BoxH);
+    Window.Title = Title;
+    Window.Lines = Lines;
+    Window.copy_label(Title.c_str());
+    Window.xclass(vcl_fltk::ProgramName().c_str());
+    new TErrorIcon(Margin, Margin);
+    new TTextLines(TextX, Margin + (ContentHeight - TextHeight) / 2, TextWidth, TextHeight,
+                   Window.Lines);
+    auto* Ok = new TPushButton();
+    Ok->resize((BoxW - ButtonWidth) / 2, BoxH - Margin - ButtonHeight, ButtonWidth, ButtonHeight);
+    Ok->label("OK");
+    Ok->callback(HideWindow);
+    Window.end();
+    Fl_Group::current(nullptr);
+    // Escape and the close box come here.
+    Window.callback(HideWindow);
+    Window.set_modal();
+    Window.Ok = Ok;
+
+    // The focus goes back where it was once the box is gone.
+    Fl_Widget_Tracker Focus(Fl::focus());
+    Window.show();
+    Ok->take_focus();
+    SetUtf8Names(&Window, Title);
+    while (Window.shown())
+        Fl::wait(1e20);
+    if (Focus.exists() && Focus.widget() != nullptr) Focus.widget()->take_focus();
+}
+
+}  // namespace vcl_fltk

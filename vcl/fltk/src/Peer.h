@@ -1,0 +1,89 @@
+#pragma once
+
+#include <FL/Fl.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
+
+#include <utility>
+#include <vector>
+
+#include "vcl/WidgetSet.h"
+
+namespace vcl_fltk {
+
+// A child peer as its container sees it: a widget, and its place relative to
+// the container's client area.
+class TPlaced {
+  public:
+    TPlaced() = default;
+    TPlaced(const TPlaced&) = delete;
+    TPlaced& operator=(const TPlaced&) = delete;
+    virtual ~TPlaced() = default;
+
+    virtual Fl_Widget& Widget() = 0;
+
+    // Puts the widget where its bounds say, in the coordinates of the window
+    // that holds it (FLTK places every widget so).
+    void Place() {
+        Fl_Widget& W = Widget();
+        int X = Left_;
+        int Y = Top_;
+        if (Fl_Group* G = W.parent(); G != nullptr && G->as_window() == nullptr) {
+            X += G->x();
+            Y += G->y();
+        }
+        W.resize(X, Y, Width_, Height_);
+        if (Fl_Window* Window = W.window()) Window->redraw();
+    }
+
+  protected:
+    int Left_ = 0;
+    int Top_ = 0;
+    int Width_ = 0;
+    int Height_ = 0;
+};
+
+// A peer that is its widget W, of the native kind N.
+template <class W, class N>
+class TPeer : public W, public N, public TPlaced {
+  public:
+    template <class... A>
+    explicit TPeer(A&&... Args) : W(std::forward<A>(Args)...) {}
+
+    Fl_Widget& Widget() override { return *this; }
+
+    void SetBounds(int Left, int Top, int Width, int Height) override {
+        Left_ = Left;
+        Top_ = Top;
+        Width_ = Width;
+        Height_ = Height;
+        Place();
+    }
+    void SetFocus() override { this->take_focus(); }
+    bool Focused() const override { return Fl::focus() == this; }
+};
+
+// TNativeContainer::SetChildren for a group: the toolkit draws and tabs
+// through a group's children in their order, and inserting a child at the
+// end moves it there.
+inline void SetGroupChildren(Fl_Group& Group, const std::vector<TNativeControl*>& Children) {
+    std::vector<TPlaced*> Placed;
+    for (TNativeControl* C : Children)
+        Placed.push_back(&dynamic_cast<TPlaced&>(*C));
+    for (int I = Group.children(); I-- > 0;) {
+        Fl_Widget* W = Group.child(I);
+        bool Kept = false;
+        for (TPlaced* P : Placed)
+            Kept = Kept || &P->Widget() == W;
+        if (!Kept) Group.remove(W);
+    }
+    for (TPlaced* P : Placed) {
+        Group.insert(P->Widget(), Group.children());
+        P->Place();
+    }
+    Group.init_sizes();
+    Group.redraw();
+}
+
+}  // namespace vcl_fltk
