@@ -49,7 +49,7 @@ class TSoak {
     explicit TSoak(int Clicks) : Clicks_(Clicks) {}
 
     int Run() {
-        Testing::SetMessageBoxHook([this](Testing::TMessageBox& Box) { OnBox(Box); });
+        Testing::SetMessageBoxHook([this](const Testing::TMessageBox& Box) { OnBox(Box); });
         Testing::Post([this] {
             while (Done_ < Clicks_)
                 Step();
@@ -90,14 +90,14 @@ class TSoak {
         Testing::PumpUntil([&] { return std::exchange(Turned, true); }, 1.0);
     }
 
-    void OnBox(Testing::TMessageBox& Box) {
+    void OnBox(const Testing::TMessageBox& Box) {
         ++Boxes_;
         std::string Text;
-        for (const std::string& Line : Box.Lines())
+        for (const std::string& Line : Box.Lines)
             Text += (Text.empty() ? "" : " ") + Line;
         const std::string Expected = "'" + BadText_ + "' is not a valid integer value.";
         if (Text != Expected) Fail(Done_, "box says \"" + Text + "\", not \"" + Expected + "\"");
-        Box.Dismiss();
+        Testing::Dismiss(Box);
     }
 
     void Finish() {

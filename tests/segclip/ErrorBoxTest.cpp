@@ -48,8 +48,8 @@ TEST_P(ErrorBox, ShowsTheMessageWithAFullStopAndTheWindowGoesOn) {
     F.EdY2->Text = "3";
 
     std::vector<std::vector<std::string>> Boxes;
-    Testing::SetMessageBoxHook([&Boxes](Testing::TMessageBox& Box) {
-        Boxes.push_back(Box.Lines());
+    Testing::SetMessageBoxHook([&Boxes](const Testing::TMessageBox& Box) {
+        Boxes.push_back(Box.Lines);
         Testing::PressKey(Box, Testing::TKey::Return);
     });
     Testing::Click(*F.Button1);

@@ -28,24 +28,16 @@ class X11FormTest : public testing::Test {
         delete Form;
     }
 
-    // What the hook saw of each box before it pressed Key in it.
-    struct TSeen {
-        std::string Title;
-        std::vector<std::string> Lines;
-        bool OkFocused = false;
-        TRect Bounds;
-        TRect OkBounds;
-    };
+    // Each box the hook saw before it pressed Key in it.
     void DismissBoxesWith(TKey Key) {
-        Testing::SetMessageBoxHook([this, Key](Testing::TMessageBox& Box) {
-            Seen.push_back(
-                {Box.Title(), Box.Lines(), Box.OkFocused(), Box.Bounds(), Box.OkBounds()});
+        Testing::SetMessageBoxHook([this, Key](const Testing::TMessageBox& Box) {
+            Seen.push_back(Box);
             Testing::PressKey(Box, Key);
         });
     }
 
     TTestForm* Form = nullptr;
-    std::vector<TSeen> Seen;
+    std::vector<Testing::TMessageBox> Seen;
 };
 
 TEST_F(X11FormTest, OnResizeFiresOnceWhenShownThenOnEveryResize) {
@@ -129,7 +121,7 @@ TEST_F(X11FormTest, ErrorInAHandlerShowsTheErrorBoxAndEachKeyDismissesIt) {
         ASSERT_EQ(Seen.size(), 1u);
         EXPECT_EQ(Seen[0].Title, Application->Title);
         EXPECT_EQ(Seen[0].Lines, std::vector<std::string>{"'abc' is not a valid integer value."});
-        EXPECT_TRUE(Seen[0].OkFocused);
+        // The hook is only called once the box's OK button has the focus.
         EXPECT_TRUE(Form->Visible);
         EXPECT_EQ(Testing::FocusedControl(), Form->Button1);
     }
@@ -139,7 +131,7 @@ TEST_F(X11FormTest, ErrorInAHandlerShowsTheErrorBoxAndEachKeyDismissesIt) {
 
 TEST_F(X11FormTest, ErrorBoxCloseBoxDismissesIt) {
     int Boxes = 0;
-    Testing::SetMessageBoxHook([&Boxes](Testing::TMessageBox& Box) {
+    Testing::SetMessageBoxHook([&Boxes](const Testing::TMessageBox& Box) {
         ++Boxes;
         Testing::SendCloseRequest(Box);
     });

@@ -11,7 +11,6 @@ TForm::TForm(TComponent* AOwner)
       Peer_(static_cast<TNativeWindow&>(Handle())),
       Canvas_(Canvas) {
     Canvas->Brush->Color = Color_;
-    Peer_.SetColor(Color_);
     Peer_.SetCanvas(Canvas);
     SetBounds(0, 0, 320, 240);
 }
@@ -39,7 +38,6 @@ void TForm::SetColor(const TColor& Value) {
     // Nothing drawn yet: the canvas is all the new colour, still without a
     // bitmap.
     if (!Canvas->HasPicture()) Canvas->Reset(Canvas->Width(), Canvas->Height(), Value);
-    Peer_.SetColor(Value);
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -50,11 +48,6 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     Top_ = ATop;
     Width_ = std::max(AWidth, 0);
     Height_ = std::max(AHeight, 0);
-}
-
-void TForm::Moved(int X, int Y) {
-    Left_ = X;
-    Top_ = Y;
 }
 
 void TForm::Resized(int W, int H) {
@@ -80,20 +73,21 @@ bool TForm::TabPressed(bool Forward) {
 }
 
 void TForm::Show() {
-    if (!Peer_.Shown() && !Sized_) {
+    if (Peer_.Shown()) {
+        Peer_.Show({});  // raises it
+        return;
+    }
+    if (!Sized_) {
         Sized_ = true;
         if (OnResize) DispatchEvent(this, [this] { OnResize(this); });
     }
     const bool Menu = BorderIcons.Contains(biSystemMenu);
     const bool Sizeable = BorderStyle == bsSizeable;
-    const bool First = !Peer_.Shown();
     Peer_.Show({.Sizeable = Sizeable,
                 .SystemMenu = Menu,
                 .Minimize = Menu && BorderIcons.Contains(biMinimize),
                 .Maximize = Menu && Sizeable && BorderIcons.Contains(biMaximize),
-                .Placement = Position == poDesktopCenter ? TWindowPlacement::DesktopCenter
-                                                         : TWindowPlacement::Designed});
-    if (!First) return;
+                .DesktopCenter = Position == poDesktopCenter});
     const std::vector<TControl*> Stops = TabStops();
     if (!Stops.empty()) Stops.front()->SetFocus();
 }
@@ -113,16 +107,8 @@ class TFormBuilder {
 
     void Children(TWinControl& Parent, const TControlList& List) {
         std::vector<std::pair<TControl*, int>> Given;
-        for (const auto& Item : List) {
-            std::visit(
-                [&](const auto& D) {
-                    TControl* C = Make(Parent, D);
-                    if constexpr (requires { D.TabOrder; }) {
-                        if (D.TabOrder) Given.emplace_back(C, *D.TabOrder);
-                    }
-                },
-                Item);
-        }
+        for (const auto& Item : List)
+            std::visit([&](const auto& D) { Make(Parent, D, Given); }, Item);
         std::stable_sort(Given.begin(), Given.end(),
                          [](const auto& A, const auto& B) { return A.second < B.second; });
         for (std::size_t I = 0; I < Given.size(); ++I)
@@ -141,45 +127,21 @@ class TFormBuilder {
     }
 
     template <class TC>
-    TC* Place(TWinControl& Parent, const TField<TC>& Field, const auto& D) {
-        Check(Field.Form);
+    void Make(TWinControl& Parent, const TDescription<TC>& D,
+              std::vector<std::pair<TControl*, int>>& Given) {
+        Check(D.Control.Form);
         auto* C = new TC(&Form_);
-        Form_.*Field.Member = C;
+        Form_.*D.Control.Member = C;
         C->Parent = &Parent;
         C->SetBounds(D.Left, D.Top, D.Width, D.Height);
-        return C;
-    }
-
-    TControl* Make(TWinControl& Parent, const TDescription<TLabel>& D) {
-        TLabel* C = Place(Parent, D.Control, D);
-        C->Caption = D.Caption;
-        return C;
-    }
-    TControl* Make(TWinControl& Parent, const TDescription<TEdit>& D) {
-        TEdit* C = Place(Parent, D.Control, D);
-        C->Text = D.Text;
-        return C;
-    }
-    TControl* Make(TWinControl& Parent, const TDescription<TButton>& D) {
-        TButton* C = Place(Parent, D.Control, D);
-        C->Caption = D.Caption;
-        C->OnClick = Bind(D.OnClick);
-        return C;
-    }
-    TControl* Make(TWinControl& Parent, const TDescription<TBitBtn>& D) {
-        TBitBtn* C = Place(Parent, D.Control, D);
-        C->Caption = D.Caption;
-        C->Kind = D.Kind;
-        C->OnClick = Bind(D.OnClick);
-        return C;
-    }
-    TControl* Make(TWinControl& Parent, const TDescription<TPanel>& D) {
-        TPanel* C = Place(Parent, D.Control, D);
-        Children(*C, D.Children);
-        return C;
-    }
-    TControl* Make(TWinControl& Parent, const TDescription<TImage>& D) {
-        return Place(Parent, D.Control, D);
+        if constexpr (requires { D.Caption; }) C->Caption = D.Caption;
+        if constexpr (requires { D.Text; }) C->Text = D.Text;
+        if constexpr (requires { D.Kind; }) C->Kind = D.Kind;
+        if constexpr (requires { D.OnClick; }) C->OnClick = Bind(D.OnClick);
+        if constexpr (requires { D.Children; }) Children(*C, D.Children);
+        if constexpr (requires { D.TabOrder; }) {
+            if (D.TabOrder) Given.emplace_back(C, *D.TabOrder);
+        }
     }
 
     TForm& Form_;

@@ -69,6 +69,7 @@ class TPeer : public W, public N, public TPlaced {
 // end moves it there.
 inline void SetGroupChildren(Fl_Group& Group, const std::vector<TNativeControl*>& Children) {
     std::vector<TPlaced*> Placed;
+    Placed.reserve(Children.size());
     for (TNativeControl* C : Children)
         Placed.push_back(&dynamic_cast<TPlaced&>(*C));
     for (int I = Group.children(); I-- > 0;) {

@@ -10,6 +10,7 @@ namespace vcl_fltk {
 // The widget set on FLTK 1.3 and X11. Each peer is its FLTK widget.
 class TFltkWidgetSet final : public TWidgetSet, TNativeMessageBox, TNativeEventLoop {
   public:
+    virtual ~TFltkWidgetSet() = default;
     std::string ProgramName() override;
     std::unique_ptr<TNativeWindow> NewWindow(TNativeWindow::TEvents& Events) override;
     std::unique_ptr<TNativePanel> NewPanel() override;

@@ -42,39 +42,14 @@ TRect FrameOf(Fl_Window& W) {
 
 // _MOTIF_WM_HINTS: which title-bar buttons and frame functions the window
 // manager offers.
-void SetMotifHints(Fl_Window& W, const TWindowStyle& Style) {
-    enum : long {
-        FuncResize = 2,
-        FuncMove = 4,
-        FuncMinimize = 8,
-        FuncMaximize = 16,
-        FuncClose = 32,
-        DecorBorder = 2,
-        DecorResize = 4,
-        DecorTitle = 8,
-        DecorMenu = 16,
-        DecorMinimize = 32,
-        DecorMaximize = 64,
-    };
-    long Functions = FuncMove;
-    long Decorations = DecorBorder | DecorTitle;
-    if (Style.Sizeable) {
-        Functions |= FuncResize;
-        Decorations |= DecorResize;
-    }
-    if (Style.SystemMenu) {
-        Functions |= FuncClose;
-        Decorations |= DecorMenu;
-    }
-    if (Style.Minimize) {
-        Functions |= FuncMinimize;
-        Decorations |= DecorMinimize;
-    }
-    if (Style.Maximize) {
-        Functions |= FuncMaximize;
-        Decorations |= DecorMaximize;
-    }
-    const long Hints[5] = {1 | 2, Functions, Decorations, 0, 0};  // flags: functions, decorations
+void SetMotifHints(Fl_Window& W, const TWindowStyle& S) {
+    // Bits of the functions (resize, move, minimise, maximise, close) and,
+    // shifted, of the decorations (frame, resize handles, title, menu, ...).
+    long Functions = 4 | (S.Sizeable ? 2 : 0) | (S.SystemMenu ? 32 : 0) | (S.Minimize ? 8 : 0) |
+                     (S.Maximize ? 16 : 0);
+    long Decorations = 2 | 8 | (S.Sizeable ? 4 : 0) | (S.SystemMenu ? 16 : 0) |
+                       (S.Minimize ? 32 : 0) | (S.Maximize ? 64 : 0);
+    const long Hints[5] = {1 | 2, Functions, Decorations, 0, 0};  // flags: both given
     const Atom Motif = CachedAtom("_MOTIF_WM_HINTS");
     XChangeProperty(fl_display, fl_xid(&W), Motif, Motif, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(Hints), 5);
@@ -104,11 +79,6 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         iconlabel(label());
         SetUtf8Names(this, Caption_);
     }
-    void SetColor(TColor Color) override {
-        Color_ = Color;
-        color(ToFl(Color));
-        redraw();
-    }
     void SetCanvas(const TCanvas* Canvas) override {
         Canvas_ = Canvas;
         redraw();
@@ -126,7 +96,7 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         } else {
             size_range(w(), h(), w(), h());
         }
-        if (Style.Placement == TWindowPlacement::DesktopCenter) {
+        if (Style.DesktopCenter) {
             int X = 0;
             int Y = 0;
             int W = 0;
@@ -146,23 +116,16 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
     void Invalidate(const TRect& /*Area*/) override { redraw(); }
 
     void draw() override {
-        if ((damage() & ~FL_DAMAGE_CHILD) != 0) {
-            int W = 0;
-            int H = 0;
-            if (Canvas_ != nullptr) {
-                W = std::min(Canvas_->Width(), w());
-                H = std::min(Canvas_->Height(), h());
-                if (Canvas_->HasPicture()) {
-                    DrawBitmap(Canvas_->Bitmap(), 0, 0, W, H);
-                } else {
-                    fl_color(ToFl(Canvas_->Fill()));
-                    fl_rectf(0, 0, W, H);
-                }
+        // The canvas has the client area's size: the layer resizes it first.
+        if ((damage() & ~FL_DAMAGE_CHILD) != 0 && Canvas_ != nullptr) {
+            const int W = std::min(Canvas_->Width(), w());
+            const int H = std::min(Canvas_->Height(), h());
+            if (Canvas_->HasPicture()) {
+                DrawBitmap(Canvas_->Bitmap(), 0, 0, W, H);
+            } else {
+                fl_color(ToFl(Canvas_->Fill()));
+                fl_rectf(0, 0, W, H);
             }
-            // Outside the bitmap only until the resize reaches the canvas.
-            fl_color(ToFl(Color_));
-            if (W < w()) fl_rectf(W, 0, w() - W, h());
-            if (H < h()) fl_rectf(0, H, W, h() - H);
         }
         draw_children();
     }
@@ -197,7 +160,6 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
 
     TNativeWindow::TEvents& Events_;
     const TCanvas* Canvas_ = nullptr;
-    TColor Color_ = clBtnFace;
     std::string Caption_;
 };
 

@@ -1,3 +1,4 @@
+// The part of the test support that works the FLTK backend's widgets.
 #include "vcl/Testing.h"
 
 #include <FL/Enumerations.H>
@@ -5,18 +6,13 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <utility>
 
 #include "ErrorBox.h"
 #include "Toolkit.h"
-
-// The part of the test support that works the FLTK backend's widgets.
-
-struct Testing::TMessageBox::TImpl {
-    vcl_fltk::TErrorBoxWindow* Window = nullptr;
-};
 
 namespace Testing {
 
@@ -26,7 +22,7 @@ Fl_Window* WindowOf(const TForm& Form) {
     return &dynamic_cast<Fl_Window&>(Form.Handle());
 }
 
-std::function<void(TMessageBox&)> MessageBoxHook;
+std::function<void(const TMessageBox&)> MessageBoxHook;
 
 // Runs before every wait of the loop: a box on screen that the hook has not
 // seen yet goes to it.
@@ -37,21 +33,25 @@ void WatchBoxes(void* /*unused*/) {
         auto* Box = dynamic_cast<vcl_fltk::TErrorBoxWindow*>(W);
         if (Box == nullptr || (Seen && Seen->widget() == Box) || Fl::focus() != Box->Ok) continue;
         Seen = std::make_unique<Fl_Widget_Tracker>(Box);
+        const Fl_Widget& Ok = *Box->Ok;
+        const int X = Box->x();
+        const int Y = Box->y();
+        const TMessageBox View{Box->Title,
+                               Box->Lines,
+                               {X, Y, X + Box->w(), Y + Box->h()},
+                               {X + Ok.x(), Y + Ok.y(), X + Ok.x() + Ok.w(), Y + Ok.y() + Ok.h()},
+                               fl_xid(Box)};
         // A copy: the hook may replace itself.
         const auto Hook = MessageBoxHook;
-        TMessageBox::TImpl Impl{Box};
-        TMessageBox View(Impl);
         if (Hook) Hook(View);
         return;
     }
 }
 
 // Delivers a key as the loop does: press, then release.
-void Deliver(Fl_Window* Window, int KeySym, const char* Text, int TextLength, int State) {
+void Deliver(Fl_Window* Window, int KeySym, std::string_view Text, int State) {
     static char Buffer[8];
-    std::size_t N = 0;
-    for (; N + 1 < sizeof Buffer && static_cast<int>(N) < TextLength; ++N)
-        Buffer[N] = Text[N];
+    const std::size_t N = Text.copy(Buffer, sizeof Buffer - 1);
     Buffer[N] = '\0';
     Fl::e_keysym = KeySym;
     Fl::e_state = State;
@@ -59,7 +59,6 @@ void Deliver(Fl_Window* Window, int KeySym, const char* Text, int TextLength, in
     Fl::e_length = static_cast<int>(N);
     Fl::e_is_click = 0;
     Fl::handle(FL_KEYBOARD, Window);
-    Fl::e_text = Buffer;
     Fl::e_length = 0;
     Fl::handle(FL_KEYUP, Window);
     Fl::e_state = 0;
@@ -68,33 +67,27 @@ void Deliver(Fl_Window* Window, int KeySym, const char* Text, int TextLength, in
 void PressKeyIn(Fl_Window* Window, TKey Key) {
     switch (Key) {
         case TKey::Tab:
-            Deliver(Window, FL_Tab, "\t", 1, 0);
-            break;
+            return Deliver(Window, FL_Tab, "\t", 0);
         case TKey::BackTab:
-            Deliver(Window, FL_Tab, "\t", 1, FL_SHIFT);
-            break;
+            return Deliver(Window, FL_Tab, "\t", FL_SHIFT);
         case TKey::Return:
-            Deliver(Window, FL_Enter, "\r", 1, 0);
-            break;
+            return Deliver(Window, FL_Enter, "\r", 0);
         case TKey::Escape:
-            Deliver(Window, FL_Escape, "\033", 1, 0);
-            break;
+            return Deliver(Window, FL_Escape, "\033", 0);
         case TKey::Space:
-            Deliver(Window, ' ', " ", 1, 0);
-            break;
+            return Deliver(Window, ' ', " ", 0);
     }
 }
 
-void SendDeleteWindow(Fl_Window* Window) {
-    if (!Window->shown()) return;
+void SendDeleteWindow(Window Id) {
     XEvent Event{};
     Event.xclient.type = ClientMessage;
-    Event.xclient.window = fl_xid(Window);
+    Event.xclient.window = Id;
     Event.xclient.message_type = vcl_fltk::CachedAtom("WM_PROTOCOLS");
     Event.xclient.format = 32;
     Event.xclient.data.l[0] = static_cast<long>(vcl_fltk::CachedAtom("WM_DELETE_WINDOW"));
     Event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(fl_display, fl_xid(Window), False, NoEventMask, &Event);
+    XSendEvent(fl_display, Id, False, NoEventMask, &Event);
     XFlush(fl_display);
 }
 
@@ -125,8 +118,8 @@ void PressKey(TForm& Form, TKey Key) {
     PressKeyIn(WindowOf(Form), Key);
 }
 
-void PressKey(TMessageBox& Box, TKey Key) {
-    PressKeyIn(Box.Impl().Window, Key);
+void PressKey(const TMessageBox& Box, TKey Key) {
+    PressKeyIn(fl_find(Box.Window), Key);
 }
 
 void TypeText(TForm& Form, const std::string& Text) {
@@ -135,20 +128,24 @@ void TypeText(TForm& Form, const std::string& Text) {
         while (I + N < Text.size() && (static_cast<unsigned char>(Text[I + N]) & 0xC0) == 0x80)
             ++N;
         const auto Lead = static_cast<unsigned char>(Text[I]);
-        Deliver(WindowOf(Form), Lead < 0x80 ? Lead : 0, Text.data() + I, static_cast<int>(N), 0);
+        Deliver(WindowOf(Form), Lead < 0x80 ? Lead : 0, std::string_view(Text).substr(I, N), 0);
         I += N;
     }
 }
 
 void SendCloseRequest(TForm& Form) {
-    SendDeleteWindow(WindowOf(Form));
+    if (WindowOf(Form)->shown()) SendDeleteWindow(fl_xid(WindowOf(Form)));
 }
 
-void SendCloseRequest(TMessageBox& Box) {
-    SendDeleteWindow(Box.Impl().Window);
+void SendCloseRequest(const TMessageBox& Box) {
+    SendDeleteWindow(Box.Window);
 }
 
-void SetMessageBoxHook(std::function<void(TMessageBox& Box)> Hook) {
+void Dismiss(const TMessageBox& Box) {
+    if (Fl_Window* W = fl_find(Box.Window)) W->hide();
+}
+
+void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook) {
     Fl::remove_check(WatchBoxes);
     MessageBoxHook = std::move(Hook);
     if (MessageBoxHook) Fl::add_check(WatchBoxes);
@@ -170,30 +167,3 @@ TRect WorkArea() {
 }
 
 }  // namespace Testing
-
-std::string Testing::TMessageBox::Title() const {
-    return Impl_.Window->Title;
-}
-
-std::vector<std::string> Testing::TMessageBox::Lines() const {
-    return Impl_.Window->Lines;
-}
-
-TRect Testing::TMessageBox::Bounds() const {
-    const Fl_Window* W = Impl_.Window;
-    return {W->x(), W->y(), W->x() + W->w(), W->y() + W->h()};
-}
-
-TRect Testing::TMessageBox::OkBounds() const {
-    const Fl_Window* W = Impl_.Window;
-    const Fl_Widget* B = Impl_.Window->Ok;
-    return {W->x() + B->x(), W->y() + B->y(), W->x() + B->x() + B->w(), W->y() + B->y() + B->h()};
-}
-
-bool Testing::TMessageBox::OkFocused() const {
-    return Fl::focus() == Impl_.Window->Ok;
-}
-
-void Testing::TMessageBox::Dismiss() {
-    Impl_.Window->hide();
-}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <type_traits>
 #include <vector>
 
 // The base of the class layer: objects, components with owners, events,
@@ -79,54 +81,45 @@ struct TRect {
     }
 };
 
-// A property read through a getter of its owner:
-//   TReadOnly<TForm, TRect> ClientRect{this, &TForm::GetClientRect};
-// The getter may be declared anywhere in the class. A property refers to
-// the object it is a member of, so it is neither copied nor moved with it.
-template <class Owner, class T>
-class TReadOnly {
+// A property: reads through a getter of its owner and, if Writable, writes
+// through a setter; getter and setter may be declared anywhere in the class:
+//   TProperty<TEdit, std::string> Text{this, &TEdit::GetText, &TEdit::SetText};
+// It refers to the object it is a member of, so it is neither copied nor
+// moved with it; assigning one property to another copies the value.
+template <class Owner, class T, bool Writable = true>
+class TProperty {
   public:
     using TGetter = T (Owner::*)() const;
+    using TSetter = std::conditional_t<Writable, void (Owner::*)(const T&), std::nullptr_t>;
 
-    TReadOnly(const Owner* AOwner, TGetter Getter) : Owner_(AOwner), Getter_(Getter) {}
-    TReadOnly(const TReadOnly&) = delete;
-    TReadOnly& operator=(const TReadOnly&) = delete;
+    TProperty(Owner* AOwner, TGetter Getter, TSetter Setter = {})
+        : Owner_(AOwner), Getter_(Getter), Setter_(Setter) {}
+    TProperty(const TProperty&) = delete;
+
+    TProperty& operator=(const T& Value) requires Writable {
+        (Owner_->*Setter_)(Value);
+        return *this;
+    }
+    TProperty& operator=(const TProperty& Other) requires Writable {
+        if (this != &Other) (Owner_->*Setter_)(Other.Get());
+        return *this;
+    }
 
     T Get() const { return (Owner_->*Getter_)(); }
     operator T() const { return Get(); }  // NOLINT(google-explicit-constructor)
 
-    friend bool operator==(const TReadOnly& P, const T& Value) { return P.Get() == Value; }
-    friend std::ostream& operator<<(std::ostream& Out, const TReadOnly& P) requires
+    friend bool operator==(const TProperty& P, const T& Value) { return P.Get() == Value; }
+    friend std::ostream& operator<<(std::ostream& Out, const TProperty& P) requires
         requires(std::ostream& O, const T& V) {
         O << V;
     }
     { return Out << P.Get(); }
 
   private:
-    const Owner* Owner_;
-    TGetter Getter_;
-};
-
-// A property that also writes, through a setter of its owner; assigning one
-// property to another copies the value.
-template <class Owner, class T>
-class TProperty : public TReadOnly<Owner, T> {
-  public:
-    using TSetter = void (Owner::*)(const T&);
-
-    TProperty(Owner* AOwner, typename TReadOnly<Owner, T>::TGetter Getter, TSetter Setter)
-        : TReadOnly<Owner, T>(AOwner, Getter), Owner_(AOwner), Setter_(Setter) {}
-
-    TProperty& operator=(const T& Value) {
-        (Owner_->*Setter_)(Value);
-        return *this;
-    }
-    TProperty& operator=(const TProperty& Other) {
-        if (this != &Other) (Owner_->*Setter_)(Other.Get());
-        return *this;
-    }
-
-  private:
     Owner* Owner_;
-    TSetter Setter_;
+    TGetter Getter_;
+    [[no_unique_address]] TSetter Setter_;
 };
+
+template <class Owner, class T>
+using TReadOnly = TProperty<Owner, T, false>;

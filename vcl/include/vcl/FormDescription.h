@@ -63,20 +63,14 @@ using TControlList =
 template <>
 struct TDescription<TLabel> {
     TField<TLabel> Control;
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Caption{};
 };
 
 template <>
 struct TDescription<TEdit> {
     TField<TEdit> Control;
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Text{};
     std::optional<int> TabOrder{};
 };
@@ -84,10 +78,7 @@ struct TDescription<TEdit> {
 template <>
 struct TDescription<TButton> {
     TField<TButton> Control;
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Caption{};
     std::optional<int> TabOrder{};
     THandler OnClick{};
@@ -96,10 +87,7 @@ struct TDescription<TButton> {
 template <>
 struct TDescription<TBitBtn> {
     TField<TBitBtn> Control;
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Caption{};
     TBitBtnKind Kind = bkCustom;
     std::optional<int> TabOrder{};
@@ -109,10 +97,7 @@ struct TDescription<TBitBtn> {
 template <>
 struct TDescription<TPanel> {
     TField<TPanel> Control;
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
     std::optional<int> TabOrder{};
     TControlList Children;
 };
@@ -120,10 +105,7 @@ struct TDescription<TPanel> {
 template <>
 struct TDescription<TImage> {
     TField<TImage> Control;
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
 enum TFormBorderStyle {
@@ -156,12 +138,8 @@ enum TPosition {
 // win over Width and Height.
 struct TFormDescription {
     std::string Caption{};
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    int ClientWidth = 0;
-    int ClientHeight = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int ClientWidth = 0, ClientHeight = 0;
     TColor Color = clBtnFace;
     TFormBorderStyle BorderStyle = bsSizeable;
     TBorderIcons BorderIcons{biSystemMenu, biMinimize, biMaximize};

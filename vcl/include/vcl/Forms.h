@@ -16,17 +16,13 @@
 
 // Forms and the application object.
 
-// A top-level window. Its client area shows the form's Canvas: a retained
-// bitmap of the client size, at first all Color, with Color as its brush;
-// the controls are drawn on top of it, so what handlers draw survives any
-// repaint. When the client area grows the new part is filled with Color.
-//
-// Left and Top (TControl) are the screen position of the client area; Width
-// and Height are the outer size, the client size plus the frame the window
-// manager reports once it has framed the window (nothing before, or without
-// a window manager). Prefer ClientWidth and ClientHeight.
-//
-// Escape does not close a form; its close box does (Close).
+// A top-level window. Its client area shows the form's Canvas, a retained
+// bitmap of the client size (at first all Color, with Color as its brush)
+// under the controls, so what handlers draw survives any repaint; area the
+// client gains is filled with Color. Left and Top are the client area's
+// place on the screen; Width and Height the outer size: the client size
+// plus the frame, once the window manager has framed the window. Escape
+// does not close a form; its close box does.
 class TForm : public TCustomForm, private TNativeWindow::TEvents {
   public:
     explicit TForm(TComponent* AOwner);
@@ -49,16 +45,16 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     TBorderIcons BorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition Position = poDesigned;
 
-    // OnCreate: fired once by Application->CreateForm after the controls
-    // are built. OnResize: fired when the form is first shown (before it
-    // appears) and then after every change of its client size.
+    // OnCreate: once, by Application->CreateForm, after the controls are
+    // built. OnResize: when first shown (before it appears), then after
+    // every change of the client size.
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
 
     TCanvas* const Canvas;
 
-    // Shows the form (needs a display; see TApplication::Run) and gives the
-    // focus to the first control in tab order.
+    // Shows the form (see TApplication::Run) with the focus on the first
+    // control in tab order.
     void Show();
     void Close() override;
 
@@ -77,8 +73,8 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     bool GetVisible() const { return Peer_.Shown(); }
 
     void CloseRequested() override { Close(); }
+    void Moved(int X, int Y) override { Left_ = X, Top_ = Y; }
     void Resized(int W, int H) override;
-    void Moved(int X, int Y) override;
     bool TabPressed(bool Forward) override;
 
     TNativeWindow& Peer_;
@@ -90,56 +86,50 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     std::unique_ptr<TCanvas> Canvas_;
 };
 
-// Builds D's controls on Form, sets its properties and binds its handlers;
-// Class is the form's class, which every member D names must belong to.
+// CreateForm's work: Form as D describes it; Class is the form's class.
 void BuildForm(TForm& Form, const TFormDescription& D, const std::type_info& Class);
 
-// The application: owns the forms, runs the event loop, and is the default
-// display of errors that leave event handlers.
+// The application: owns the forms, runs the event loop, shows the errors
+// that leave event handlers.
 class TApplication : public TComponent {
   public:
     TApplication();
     ~TApplication() override;
 
-    // Sets the platform up: fonts, colours. Needs no display. Idempotent;
-    // the first form does it itself if it was not called.
+    // Sets the platform up (fonts, colours); needs no display. The first
+    // form does it if it was not called.
     void Initialize();
 
-    // Creates a TF (constructor TF(TComponent* Owner)) owned by the
-    // application, stores it in Reference, builds its controls from D, then
-    // fires OnCreate. The first form created is the main form. Needs no
-    // display. A description that names a member of another form class
-    // throws Exception (Reference is then nullptr and no form is kept).
+    // Makes a TF owned by the application, stores it in Reference, builds it
+    // from D, fires OnCreate; the first form is the main form. Needs no
+    // display. D naming a member of another form class throws Exception
+    // (Reference is then nullptr and no form is kept).
     template <class TF>
     void CreateForm(const TFormDescription& D, TF*& Reference);
 
-    // Shows the main form (opening the display, or reporting on stderr why
-    // it cannot and exiting with status 1) and dispatches events until it
-    // is closed or Terminate() is called; then returns. No command line is
-    // read.
+    // Shows the main form (without a display: says why on stderr, exits
+    // with status 1) and dispatches events until it is closed or
+    // Terminate() is called. Reads no command line.
     void Run();
     // Ends Run() once the current event is handled; the forms stay open.
     void Terminate();
 
     TForm* MainForm() const { return MainForm_; }
 
-    // The program's file name without directories, e.g. "segclip"; the
-    // title of message boxes.
+    // The program's file name, e.g. "segclip": the title of message boxes.
     std::string Title;
 
-    // Called in place of ShowException when set (tests use it to see
-    // errors without a display).
+    // Called in place of ShowException when set.
     std::function<void(TObject* Sender, const Exception& E)> OnException;
 
-    // Call only from inside a catch block: gives the exception being
-    // handled to OnException or ShowException. Other exceptions than
-    // Exception arrive as an Exception with what() (or "Unknown exception").
-    // This is what happens to every exception that leaves an event handler.
+    // The sink of every exception that leaves an event handler; call only
+    // inside a catch block. Gives the exception to OnException or
+    // ShowException; others than Exception as an Exception with what() (or
+    // "Unknown exception").
     void HandleException(TObject* Sender);
 
-    // The error box: a modal message box titled Title, with the error icon,
-    // E.Message followed by a full stop (unless it already ends with one),
-    // shown literally, and an OK button. Needs a display.
+    // The error box, titled Title: E.Message and a full stop (unless it has
+    // one), shown literally. Needs a display.
     void ShowException(const Exception& E);
 
   protected:

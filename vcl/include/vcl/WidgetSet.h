@@ -11,40 +11,33 @@
 // The seam between the class layer and a platform. Each control owns its
 // state and its events and keeps a native peer of the kind below; the peer
 // makes the platform's element, updates it when told, and reports what the
-// user did through the events interface it was made with. A backend (one
-// folder under vcl/) implements every interface here and defines
-// WidgetSet(); a program picks its backend when it is linked.
+// user did to the events interface it was made with. A backend (a folder
+// under vcl/) implements every interface here and defines WidgetSet(); a
+// program picks its backend when it is linked.
 //
-// Coordinates are pixels. A child's bounds are relative to its parent's
-// client area; a window's bounds are those of its client area on the screen.
-// Text is UTF-8 and shown literally: no character is special, except that
-// '&' in a button's caption marks its access key ("&&" is a plain '&').
-// Every call comes from the one GUI thread. A peer reports nothing from
-// inside a call the layer made to it, except where said.
+// Coordinates are pixels; a child's bounds are relative to its parent's
+// client area, a window's are those of its client area on the screen. Text
+// is UTF-8, shown literally, except that '&' in a button's caption marks its
+// access key ("&&" is a plain '&'). A peer reports nothing from inside a
+// call the layer made to it, except where said.
 
 // Any element placed in a parent.
 class TNativeControl {
   public:
-    TNativeControl() = default;
-    TNativeControl(const TNativeControl&) = delete;
-    TNativeControl& operator=(const TNativeControl&) = delete;
     virtual ~TNativeControl() = default;
-
     virtual void SetBounds(int Left, int Top, int Width, int Height) = 0;
-    // Keyboard focus, for the kinds that take it (edits, buttons); an edit
+    // For the kinds that take the keyboard focus (edits, buttons); an edit
     // that takes it selects its whole text, as Tab into it does.
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
 };
 
-// An element that holds others.
 class TNativeContainer : public TNativeControl {
   public:
     // Exactly these children, in this order: the order they are drawn in
-    // (later ones on top) and, for those that take the focus, the order Tab
-    // visits them in. The layer decides it; a backend that has its own
-    // keyboard navigation (the dialog-message routine, say) follows it.
-    // A child left out is taken out of this container.
+    // (later ones on top) and Tab visits those that take the focus in. The
+    // layer decides it; a backend with a keyboard navigation of its own
+    // (the dialog-message routine) follows it. One left out is taken out.
     virtual void SetChildren(const std::vector<TNativeControl*>& Children) = 0;
 };
 
@@ -52,36 +45,28 @@ class TNativeContainer : public TNativeControl {
 // at its edges.
 class TNativePanel : public TNativeContainer {};
 
-enum class TWindowPlacement {
-    Designed,       // the client area where SetBounds put it
-    DesktopCenter,  // centred in the work area of the screen
-};
-
 // How a window looks and sits; read when it is shown.
 struct TWindowStyle {
-    bool Sizeable = true;    // the user may resize (and maximise) it
-    bool SystemMenu = true;  // a title-bar menu and a close box
-    bool Minimize = true;    // a minimise box (needs SystemMenu)
-    bool Maximize = true;    // a maximise box (needs SystemMenu and Sizeable)
-    TWindowPlacement Placement = TWindowPlacement::Designed;
+    bool Sizeable = true;        // the user may resize (and maximise) it
+    bool SystemMenu = true;      // a title-bar menu and a close box
+    bool Minimize = true;        // a minimise box
+    bool Maximize = true;        // a maximise box
+    bool DesktopCenter = false;  // centred in the screen's work area, else where SetBounds put it
 };
 
-// A top-level window. Its client area shows its canvas: the retained
-// bitmap, or the canvas's fill while it has no picture; the children are
-// drawn on top. Where the client area is larger than the canvas, or while
-// there is no canvas, it shows the window's colour.
+// A top-level window. Its client area shows its canvas (the retained bitmap,
+// or the fill while the canvas has no picture) under the children.
 class TNativeWindow : public TNativeContainer {
   public:
     class TEvents {
       public:
         // The close box or the system menu's Close; Escape is not one.
         virtual void CloseRequested() = 0;
-        // The client area is now Width × Height (also while hidden, when
-        // SetBounds changed it); reported from inside SetBounds too.
-        virtual void Resized(int Width, int Height) = 0;
-        // The client area's top-left corner is now at (Left, Top).
+        // The client area's place or size changed (from inside SetBounds
+        // and Show too).
         virtual void Moved(int Left, int Top) = 0;
-        // Tab (or Shift+Tab: Forward false) that no child used; true when
+        virtual void Resized(int Width, int Height) = 0;
+        // Tab, or Shift+Tab (Forward false), that no child used: true when
         // the layer moved the focus.
         virtual bool TabPressed(bool Forward) = 0;
 
@@ -90,26 +75,23 @@ class TNativeWindow : public TNativeContainer {
     };
 
     virtual void SetCaption(const std::string& Caption) = 0;
-    virtual void SetColor(TColor Color) = 0;
-    // Canvas: kept by the window's control, nullptr before the peer goes.
+    // Canvas: kept by the window's control; nullptr before the peer goes.
     virtual void SetCanvas(const TCanvas* Canvas) = 0;
-    // Shows the window (raises it if shown), placed and framed as Style
-    // says. Opens the display first: without one the program reports why
-    // and exits with status 1.
+    // The canvas changed within Area: show it anew.
+    virtual void Invalidate(const TRect& Area) = 0;
+    // Shows the window, or raises it if shown. Opens the display first:
+    // without one the program reports why and exits with status 1.
     virtual void Show(const TWindowStyle& Style) = 0;
     virtual void Hide() = 0;
     // From Show until Hide; a minimised window is still shown.
     virtual bool Shown() const = 0;
-    // The frame the window manager puts round the client area, as the
-    // widths of its left, top, right and bottom sides: Left, Top, Right and
-    // Bottom of the result. All 0 before the window is framed.
+    // The widths of the frame's left, top, right and bottom sides that the
+    // window manager puts round the client area; all 0 before it does.
     virtual TRect Frame() const = 0;
-    // The canvas changed within Area (canvas coordinates): show it anew.
-    virtual void Invalidate(const TRect& Area) = 0;
 };
 
-// A one-line edit field. It edits its text fully (selection, clipboard)
-// and validates nothing; Enter does nothing in it.
+// A one-line edit field: edits its text fully (selection, clipboard),
+// validates nothing, ignores Enter.
 class TNativeEdit : public TNativeControl {
   public:
     class TEvents {
@@ -120,19 +102,17 @@ class TNativeEdit : public TNativeControl {
       protected:
         ~TEvents() = default;
     };
-
-    // Reports no TextChanged.
     virtual void SetText(const std::string& Text) = 0;
 };
 
 enum class TButtonGlyph {
-    NoGlyph,  // the caption alone (not "None": X11 defines that name)
-    Close,    // the close glyph left of the caption, centred together
+    NoGlyph,  // not "None": X11 defines that name
+    Close,    // a close glyph left of the caption, centred together with it
 };
 
-// A push button. Space or Enter while it has the focus clicks it, as the
-// mouse does. A bit button (NewBitButton) draws its face itself, with the
-// glyph and caption centred together; a plain one ignores SetGlyph.
+// A push button: the mouse, or Space or Enter while it has the focus, clicks
+// it. A bit button (NewBitButton) draws its own face, with a glyph; a plain
+// one ignores SetGlyph.
 class TNativeButton : public TNativeControl {
   public:
     class TEvents {
@@ -142,7 +122,6 @@ class TNativeButton : public TNativeControl {
       protected:
         ~TEvents() = default;
     };
-
     virtual void SetCaption(const std::string& Caption) = 0;
     virtual void SetGlyph(TButtonGlyph Glyph) = 0;
 };
@@ -153,19 +132,18 @@ class TNativeLabel : public TNativeControl {
     virtual void SetCaption(const std::string& Caption) = 0;
 };
 
-// A picture: shows the canvas's bitmap at its top-left corner; shows
-// nothing (its parent's background) while it has no canvas.
+// Shows its canvas's bitmap at its top-left corner; nothing (its parent's
+// background) while it has none.
 class TNativeImage : public TNativeControl {
   public:
-    // Canvas: kept by the image's control, nullptr before the peer goes.
     virtual void SetCanvas(const TCanvas* Canvas) = 0;
     virtual void Invalidate(const TRect& Area) = 0;
 };
 
-// The error box: modal, with the error icon, Text and an OK button that has
-// the focus; Return, Space, Escape and the close box dismiss it too. It
-// opens centred and fits in the work area, its text wrapped to fit (a text
-// too long even for that is cut short with "…"). Returns once dismissed.
+// The error box: modal, the error icon, Text, and an OK button that has the
+// focus; Return, Space, Escape and the close box dismiss it too. Centred,
+// within the work area, the text wrapped to fit (cut short with "…" if even
+// that is too little). Returns once dismissed.
 class TNativeMessageBox {
   public:
     virtual void ShowError(const std::string& Title, const std::string& Text) = 0;
@@ -174,28 +152,25 @@ class TNativeMessageBox {
     ~TNativeMessageBox() = default;
 };
 
-// The event loop.
 class TNativeEventLoop {
   public:
-    // Opens the display (as TNativeWindow::Show) and dispatches events
-    // while Running() holds; Running is asked again after each event.
+    // Opens the display (as TNativeWindow::Show does) and dispatches events
+    // while Running() holds, asking it again after each.
     virtual void Run(const std::function<bool()>& Running) = 0;
-    // Makes Run ask Running() again soon, even when no event comes; safe
-    // from any handler, a timer's too.
+    // Makes Run ask Running() again soon, even if no event comes; from any
+    // handler, a timer's too.
     virtual void Wake() = 0;
 
   protected:
     ~TNativeEventLoop() = default;
 };
 
-// A backend: makes the peers. Each New* returns a peer with no parent,
-// placed at (0, 0) with no size; Events must outlive the peer.
+// A backend's factory of peers. A new peer has no parent and no size; its
+// Events must outlive it.
 class TWidgetSet {
   public:
-    // The program's file name without directories or extension: the
-    // application's title.
+    // The program's file name without directories or extension.
     virtual std::string ProgramName() = 0;
-
     virtual std::unique_ptr<TNativeWindow> NewWindow(TNativeWindow::TEvents& Events) = 0;
     virtual std::unique_ptr<TNativePanel> NewPanel() = 0;
     virtual std::unique_ptr<TNativeEdit> NewEdit(TNativeEdit::TEvents& Events) = 0;
@@ -203,7 +178,6 @@ class TWidgetSet {
     virtual std::unique_ptr<TNativeButton> NewBitButton(TNativeButton::TEvents& Events) = 0;
     virtual std::unique_ptr<TNativeLabel> NewLabel() = 0;
     virtual std::unique_ptr<TNativeImage> NewImage() = 0;
-
     virtual TNativeMessageBox& Dialogs() = 0;
     virtual TNativeEventLoop& Loop() = 0;
 
@@ -211,6 +185,6 @@ class TWidgetSet {
     ~TWidgetSet() = default;
 };
 
-// The backend's one widget set, made on first use (which sets the toolkit
-// up: fonts, colours). Defined by the backend the program links.
+// The backend's widget set, made (and the toolkit set up: fonts, colours) on
+// first use. Defined by the backend the program links.
 TWidgetSet& WidgetSet();

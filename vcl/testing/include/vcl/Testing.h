@@ -12,28 +12,13 @@
 // boxes. Linked by tests only (vcl_testing), never by the programs.
 namespace Testing {
 
-// A message box on screen, as tests see it (SetMessageBoxHook).
-class TMessageBox {
-  public:
-    struct TImpl;
-    explicit TMessageBox(TImpl& Impl) : Impl_(Impl) {}
-    TMessageBox(const TMessageBox&) = delete;
-    TMessageBox& operator=(const TMessageBox&) = delete;
-
-    std::string Title() const;
-    // The text as shown, one entry a line.
-    std::vector<std::string> Lines() const;
-    // Screen rectangles of the box's client area and of its OK button.
-    TRect Bounds() const;
-    TRect OkBounds() const;
-    bool OkFocused() const;
-    // Closes the box as its OK button would.
-    void Dismiss();
-
-    TImpl& Impl() const { return Impl_; }
-
-  private:
-    TImpl& Impl_;
+// A message box on screen as SetMessageBoxHook hands it over.
+struct TMessageBox {
+    std::string Title;
+    std::vector<std::string> Lines;  // the text as shown
+    TRect Bounds;                    // of the client area, on the screen
+    TRect OkBounds;                  // of the OK button, on the screen
+    unsigned long Window = 0;        // its X window
 };
 
 // Records every drawing call on Canvas while it lives; the canvas's own
@@ -77,19 +62,22 @@ enum class TKey { Tab, BackTab, Return, Escape, Space };
 // delivers keys from the server: to the focused control first, then as a
 // shortcut. Needs the form shown.
 void PressKey(TForm& Form, TKey Key);
-void PressKey(TMessageBox& Box, TKey Key);
+void PressKey(const TMessageBox& Box, TKey Key);
 // Types the UTF-8 text into the focused control, one character a key.
 void TypeText(TForm& Form, const std::string& Text);
 
 // Asks the form (or box) to close the way its close box does: a
 // WM_DELETE_WINDOW message sent through the X server. Needs it shown.
 void SendCloseRequest(TForm& Form);
-void SendCloseRequest(TMessageBox& Box);
+void SendCloseRequest(const TMessageBox& Box);
+// Closes the box as its OK button does.
+void Dismiss(const TMessageBox& Box);
 
-// Called whenever a message box is on screen with its OK button focused,
-// once per box, from inside the box's modal loop; Box.Dismiss() or a key
-// press closes it. An empty hook removes it.
-void SetMessageBoxHook(std::function<void(TMessageBox& Box)> Hook);
+// Called once for each message box on screen, as soon as its OK button has
+// the focus (so a box whose OK button never gets it never comes here),
+// from inside the box's modal loop, which goes on until the hook (or
+// anything later) closes the box. An empty hook removes it.
+void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook);
 
 // The X window of a shown form, else 0.
 unsigned long WindowId(const TForm& Form);
