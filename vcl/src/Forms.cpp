@@ -35,9 +35,8 @@ void TForm::SetClientHeight(const int& Value) {
 void TForm::SetColor(const TColor& Value) {
     Color_ = Value;
     Canvas->Brush->Color = Value;
-    // Nothing drawn yet: the canvas is all the new colour, still without a
-    // bitmap.
-    if (!Canvas->HasPicture()) Canvas->Reset(Canvas->Width(), Canvas->Height(), Value);
+    // With nothing drawn yet, the canvas turns all the new colour.
+    Canvas_->SetSize(ClientWidth_, ClientHeight_, Value);
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

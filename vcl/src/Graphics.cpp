@@ -104,27 +104,16 @@ raster::Bitmap& TCanvas::Picture() const {
 }
 
 void TCanvas::SetSize(int Width, int Height, TColor Fill) {
-    if (Width == Width_ && Height == Height_) return;
-    if (Bitmap_ || Fill != Fill_) {
-        const raster::Bitmap& Old = Picture();
+    if (Bitmap_ && (Width != Width_ || Height != Height_)) {
         raster::Bitmap Resized(Width, Height, Rgb(Fill));
-        const int W = std::min(Width, Width_);
-        const int H = std::min(Height, Height_);
-        for (int Y = 0; Y < H; ++Y) {
-            for (int X = 0; X < W; ++X)
-                Resized.set_pixel(X, Y, Old.pixel(X, Y));
+        for (int Y = 0; Y < std::min(Height, Height_); ++Y) {
+            for (int X = 0; X < std::min(Width, Width_); ++X)
+                Resized.set_pixel(X, Y, Bitmap_->pixel(X, Y));
         }
         Bitmap_ = std::move(Resized);
     }
     Width_ = Width;
     Height_ = Height;
-    if (Repaint_) Repaint_({0, 0, Width_, Height_});
-}
-
-void TCanvas::Reset(int Width, int Height, TColor Fill) {
-    Bitmap_.reset();
-    Width_ = Width;
-    Height_ = Height;
-    Fill_ = Fill;
+    if (!Bitmap_) Fill_ = Fill;
     if (Repaint_) Repaint_({0, 0, Width_, Height_});
 }

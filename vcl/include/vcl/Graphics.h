@@ -121,10 +121,9 @@ class TCanvas : public TObject {
     TColor Fill() const { return Fill_; }
 
     // For the owner, whose client area changed: keeps the picture at the
-    // top-left, cuts what no longer fits, and fills new area with Fill.
+    // top-left, cuts what no longer fits, and fills new area with Fill;
+    // with nothing drawn yet the canvas is all Fill.
     void SetSize(int Width, int Height, TColor Fill);
-    // For the owner: forgets the picture; all Fill, at the new size.
-    void Reset(int Width, int Height, TColor Fill);
 
   private:
     TPoint GetPenPos() const { return PenPos_; }
