@@ -107,6 +107,7 @@ TEST_F(FormTest, TabOrderSortsTheGivenNumbersPerParent) {
 TEST_F(FormTest, SettingTabOrderMovesTheControlThereAndTheOthersAlong) {
     const auto OuterOrder = [this] {
         std::vector<TControl*> Order;
+        Order.reserve(Form->Outer->ControlCount());
         for (int I = 0; I < Form->Outer->ControlCount(); ++I)
             Order.push_back(Form->Outer->Controls(I));
         return Order;

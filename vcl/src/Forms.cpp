@@ -184,9 +184,9 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
 void TApplication::Run() {
     Initialize();
     if (MainForm_ == nullptr) return;
-    MainForm_->Show();
+    MainForm()->Show();
     WidgetSet().Loop().Run(
-        [this] { return !Terminated_ && MainForm_ != nullptr && MainForm_->Visible; });
+        [this] { return !Terminated_ && MainForm_ != nullptr && MainForm()->Visible; });
 }
 
 void TApplication::Terminate() {

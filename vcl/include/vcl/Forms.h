@@ -114,7 +114,7 @@ class TApplication : public TComponent {
     // Ends Run() once the current event is handled; the forms stay open.
     void Terminate();
 
-    TForm* MainForm() const { return MainForm_; }
+    TForm* MainForm() const { return static_cast<TForm*>(MainForm_); }
 
     // The program's file name, e.g. "segclip": the title of message boxes.
     std::string Title;
@@ -136,7 +136,8 @@ class TApplication : public TComponent {
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
   private:
-    TForm* MainForm_ = nullptr;
+    // As a component: Notification sees it once it is no longer a form.
+    TComponent* MainForm_ = nullptr;
     bool Terminated_ = false;
 };
 
