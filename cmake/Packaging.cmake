@@ -1,5 +1,11 @@
 # Install rules for the programs and the Debian package. The desktop entries,
-# icons, metainfo and manual pages are installed by data/.
+# icons, metainfo and manual pages are installed by data/. Windows has a zip
+# and an installer instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+  return()
+endif()
+
 foreach(program segclip varclip)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,0 +1,37 @@
+# GoogleTest for both builds: Debian's library where the tests run on the
+# build machine, Debian's sources built with the cross compiler where they
+# run under Wine.
+#   clipdemo_add_gtest(<target> PREFIX <prefix> [PROPERTIES <name> <value>...])
+# registers a GoogleTest program with CTest. On the build machine, one test
+# per case, named <prefix><Suite>.<Case>. Under Wine, one test for the whole
+# program, named <prefix>all: listing its cases would start Wine at build
+# time, before the WINE fixture has made the prefix; GoogleTest's output
+# names the failing cases.
+include_guard(GLOBAL)
+
+if(CMAKE_CROSSCOMPILING)
+  # googletest's install rules would put it into the package.
+  set(INSTALL_GTEST OFF CACHE BOOL "Install GoogleTest")
+  set(BUILD_GMOCK OFF CACHE BOOL "Build GoogleMock")
+  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  include(${CMAKE_CURRENT_LIST_DIR}/WineTests.cmake)
+else()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+function(clipdemo_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "PROPERTIES")
+  if(CMAKE_CROSSCOMPILING)
+    # CTest puts the emulator (tests/wine/wine.sh) in front of the program.
+    add_test(NAME ${arg_PREFIX}all COMMAND ${target})
+    set_tests_properties(${arg_PREFIX}all PROPERTIES
+      FIXTURES_REQUIRED "X11;WINE" TIMEOUT 300 ${arg_PROPERTIES})
+  else()
+    set(properties)
+    if(arg_PROPERTIES)
+      set(properties PROPERTIES ${arg_PROPERTIES})
+    endif()
+    gtest_discover_tests(${target} TEST_PREFIX ${arg_PREFIX} ${properties})
+  endif()
+endfunction()

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a Windows program of a cross build under Wine: in the build's own
+# prefix, on the build's test display. CTest's emulator for the Windows build.
+#   wine.sh BUILD_DIR PROGRAM.exe [ARG...]
+# The prefix is BUILD_DIR/wine-prefix, made by the WINE fixture
+# (prefix-start.sh). The display is the X11 fixture's, from
+# BUILD_DIR/x11/xvfb.state, for every program, with a window or without: the
+# first program of a Wine session starts its desktop, and the desktop takes
+# its screen from that program's display (without one, 1024 × 768 for all).
+# The program replaces this shell, so that its pid is the one started.
+set -euo pipefail
+build=${1:?usage: wine.sh BUILD_DIR PROGRAM.exe [ARG...]}
+shift
+# shellcheck source=lib.sh
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+wine_env "$build/wine-prefix"
+if [[ ! -f $WINEPREFIX/.update-timestamp ]]; then
+    echo "wine.sh: no Wine prefix in $WINEPREFIX (did the WINE fixture run?)" >&2
+    exit 1
+fi
+exec bash "$(dirname "$(readlink -f "$0")")/../x11/with-display.sh" "$build/x11/xvfb.state" \
+    wine "$@"
