@@ -33,9 +33,12 @@ foreach(program IN LISTS programs)
   list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} ${captions_${program}})
 endforeach()
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# A 64-bit installer for 64-bit programs (NSIS's default is x86; Wine
+# without its 32-bit half cannot run that either).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "clipdemo ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME "clipdemo ${PROJECT_VERSION}")
-set(CPACK_NSIS_BRANDING_TEXT "clipdemo ${PROJECT_VERSION}")
 # An installer over an older one removes that first.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 

@@ -5,8 +5,9 @@
 #   clipdemo_add_wine_test(NAME <name> COMMAND <command> [<arg>...]
 #                          [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...])
 # registers a window test as clipdemo_add_x11_test does, inside the Wine
-# session, with WINE_LIB pointing at tests/wine/lib.sh and WINE_RUN at the
-# command that starts a program of this build under Wine.
+# session, with WINE_LIB pointing at tests/wine/lib.sh. The command that
+# starts a program of this build under Wine is the emulator,
+# ${CMAKE_CROSSCOMPILING_EMULATOR}.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/X11Tests.cmake)
 
@@ -29,8 +30,7 @@ function(clipdemo_add_wine_test)
   if(arg_TIMEOUT)
     set(timeout TIMEOUT ${arg_TIMEOUT})
   endif()
-  string(JOIN " " wine_run ${CMAKE_CROSSCOMPILING_EMULATOR})
   clipdemo_add_x11_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND} ${timeout}
-    ENVIRONMENT WINE_LIB=${CLIPDEMO_WINE_DIR}/lib.sh "WINE_RUN=${wine_run}" ${arg_ENVIRONMENT})
+    ENVIRONMENT WINE_LIB=${CLIPDEMO_WINE_DIR}/lib.sh ${arg_ENVIRONMENT})
   set_tests_properties(${arg_NAME} PROPERTIES FIXTURES_REQUIRED "X11;WINE")
 endfunction()

@@ -68,6 +68,30 @@ x11_find_window() {
     echo "$found"
 }
 
+# x11_start COMMAND [ARG...]: starts a program in the background, as a
+# child of this shell, and sets x11_pid. COMMAND may be the program itself
+# or a command that ends by exec-ing it (tests/wine/wine.sh starts a Windows
+# program so): either way x11_pid is the process that owns the windows.
+# Call it in this shell, not in $(...).
+x11_start() {
+    "$@" </dev/null &
+    x11_pid=$!
+}
+
+# x11_main_window PID [SECONDS]: prints the id of the first visible
+# top-level window of process PID, whatever its class: a Linux program's
+# WM_CLASS is its name, a Windows program's under Wine its file name.
+x11_main_window() {
+    local pid=$1 seconds=${2:-10}
+    timeout "$seconds" xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1
+}
+
+# x11_other_window PID WINDOW: prints the id of a visible window of process
+# PID other than WINDOW (its message box, say); fails if there is none.
+x11_other_window() {
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n1 | grep .
+}
+
 # x11_image_pixel IMAGE X Y: prints the pixel at (X, Y) of an image file
 # ("-": standard input) as "r,g,b" (0-255).
 x11_image_pixel() {
@@ -78,6 +102,23 @@ x11_image_pixel() {
 # contents.
 x11_pixel() {
     import -window "$1" ppm:- | x11_image_pixel - "$2" "$3"
+}
+
+# x11_icon WINDOW SIZE: prints the pixels of the window's SIZE × SIZE icon
+# (_NET_WM_ICON) as ARGB numbers, one a line, row by row; nothing if it has
+# no icon of that size.
+x11_icon() {
+    xprop -id "$1" -notype -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON 2>/dev/null |
+        sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n' | awk -v size="$2" '
+            state == 0 { w = $1; state = 1; next }
+            state == 1 { h = $1; left = w * h; state = 2; next }
+            { if (w == size && h == size) print; if (--left == 0) state = 0 }'
+}
+
+# x11_image_argb IMAGE: prints an image file's pixels as x11_icon does.
+x11_image_argb() {
+    convert "$1" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+        awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
 }
 
 # x11_geometry WINDOW: prints the window's client area as WxH+X+Y, X and Y
