@@ -37,7 +37,8 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # without its 32-bit half cannot run that either).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME "clipdemo ${PROJECT_VERSION}")
+# The installer's title and its Start-menu folder.
+set(CPACK_NSIS_PACKAGE_NAME clipdemo)
 set(CPACK_NSIS_DISPLAY_NAME "clipdemo ${PROJECT_VERSION}")
 # An installer over an older one removes that first.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)

@@ -14,9 +14,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/X11Tests.cmake)
 set(CLIPDEMO_WINE_DIR ${PROJECT_SOURCE_DIR}/tests/wine CACHE INTERNAL "tests/wine")
 set(CLIPDEMO_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix CACHE INTERNAL "Wine prefix")
 
+add_executable(wine_session ${CLIPDEMO_WINE_DIR}/session.cpp)
+target_link_options(wine_session PRIVATE -mwindows -municode)
 add_test(NAME wine.prefix_start
          COMMAND bash ${CLIPDEMO_X11_DIR}/with-display.sh ${CLIPDEMO_X11_STATE}
-                 bash ${CLIPDEMO_WINE_DIR}/prefix-start.sh ${CLIPDEMO_WINE_PREFIX})
+                 bash ${CLIPDEMO_WINE_DIR}/prefix-start.sh ${CLIPDEMO_WINE_PREFIX}
+                      $<TARGET_FILE:wine_session>)
 set_tests_properties(wine.prefix_start PROPERTIES
   FIXTURES_SETUP WINE FIXTURES_REQUIRED X11 RESOURCE_LOCK X11 TIMEOUT 120)
 add_test(NAME wine.prefix_stop
