@@ -150,18 +150,35 @@ tidy)
         if [[ -n ${compiled_dirs[$(dirname "$f")]:-} ]]; then files+=("$f"); else skipped+=("$f"); fi
     done
     tool_id="$(clang-tidy --version) $(sha256sum .clang-tidy .clang-format) $(sha256sum "$build/compile_commands.json" | cut -d' ' -f1)"
+    # clang-tidy misses the C++ headers of Debian's MinGW-w64 (their folder's
+    # version is "12-posix"); the cross compiler names them in its search
+    # list. Its other folders hold GCC's own intrinsics, which clang has.
+    extra=()
+    compiler=$(sed -n 's/^ *"command": "\([^ ]*w64-mingw32-g++[^ ]*\) .*/\1/p' \
+        "$build/compile_commands.json" | head -n1)
+    if [[ -n $compiler ]]; then
+        while read -r dir; do
+            extra+=("--extra-arg=-isystem$dir")
+        done < <("$compiler" -E -x c++ -v - </dev/null 2>&1 |
+            sed -n '/^#include <...> search starts here:/,/^End of search list/{//!s/^ //p}' |
+            grep '/c++')
+    fi
     # One clang-tidy per file, its report printed whole and only when it fails,
     # so that parallel reports do not interleave.
     check_files() {
         local ok=$1
         shift
+        # The file comes last, after the extra arguments.
         printf '%s\0' "$@" | xargs -0 -n 1 -P "$jobs" sh -c '
-            if out=$(clang-tidy -p "$0" --quiet "$2" 2>&1); then
-                echo "$2" >>"$1"
+            build=$1 ok=$2
+            shift 2
+            for file; do :; done
+            if out=$(clang-tidy -p "$build" --quiet "$@" 2>&1); then
+                echo "$file" >>"$ok"
                 exit 0
             fi
-            printf "=== %s\n%s\n" "$2" "$out"
-            exit 1' "$build" "$ok"
+            printf "=== %s\n%s\n" "$file" "$out"
+            exit 1' sh "$build" "$ok" "${extra[@]}"
     }
     status=0
     lint_changed "${files[@]}" || status=1

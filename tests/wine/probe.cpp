@@ -32,45 +32,51 @@ HWND Child(HWND Parent, const wchar_t* Class, const char* Text, DWORD Style, REC
     return CreateWindowExW(0, Class, Wide(Text).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | Style,
                            Place.left, Place.top, Place.right - Place.left,
                            Place.bottom - Place.top, Parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)), nullptr, nullptr);
+                           // A child window's id travels as its menu handle.
+                           reinterpret_cast<HMENU>(  // NOLINT(performance-no-int-to-ptr)
+                               static_cast<INT_PTR>(Id)),
+                           nullptr, nullptr);
 }
 
 LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
     switch (Message) {
-    case WM_CREATE:
-        Child(Window, L"BUTTON", "Ошибка", BS_PUSHBUTTON, {10, 10, 110, 35}, IdError);
-        Child(Window, L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL, {10, 45, 160, 67}, IdEdit);
-        Child(Window, L"BUTTON", "Выход", BS_PUSHBUTTON, {10, 77, 110, 102}, IdExit);
-        return 0;
-    case WM_COMMAND:
-        switch (LOWORD(W)) {
-        case IdError:
-            MessageBoxW(Window, Wide("Проба: текст ошибки").c_str(), L"probe", MB_OK | MB_ICONERROR);
+        case WM_CREATE:
+            Child(Window, L"BUTTON", "Ошибка", BS_PUSHBUTTON, {10, 10, 110, 35}, IdError);
+            Child(Window, L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL, {10, 45, 160, 67}, IdEdit);
+            Child(Window, L"BUTTON", "Выход", BS_PUSHBUTTON, {10, 77, 110, 102}, IdExit);
             return 0;
-        case IdEdit:
-            if (HIWORD(W) == EN_CHANGE) {
-                const HWND Edit = reinterpret_cast<HWND>(L);
-                std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Edit)) + 1, L'\0');
-                Text.resize(static_cast<std::size_t>(
-                    GetWindowTextW(Edit, Text.data(), static_cast<int>(Text.size()))));
-                SetWindowTextW(Window, Text.c_str());
+        case WM_COMMAND:
+            switch (LOWORD(W)) {
+                case IdError:
+                    MessageBoxW(Window, Wide("Проба: текст ошибки").c_str(), L"probe",
+                                MB_OK | MB_ICONERROR);
+                    return 0;
+                case IdEdit:
+                    if (HIWORD(W) == EN_CHANGE) {
+                        HWND Edit = GetDlgItem(Window, IdEdit);
+                        std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Edit)) + 1,
+                                          L'\0');
+                        Text.resize(static_cast<std::size_t>(
+                            GetWindowTextW(Edit, Text.data(), static_cast<int>(Text.size()))));
+                        SetWindowTextW(Window, Text.c_str());
+                    }
+                    return 0;
+                case IdExit:
+                    DestroyWindow(Window);
+                    return 0;
             }
+            break;
+        case WM_DESTROY:
+            PostQuitMessage(0);
             return 0;
-        case IdExit:
-            DestroyWindow(Window);
-            return 0;
-        }
-        break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
     }
     return DefWindowProcW(Window, Message, W, L);
 }
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int Show) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    HINSTANCE Instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
     Class.lpfnWndProc = WindowProc;
@@ -85,12 +91,11 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int Show) {
     constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT Outer{0, 0, ClientWidth, ClientHeight};
     AdjustWindowRectEx(&Outer, Style, FALSE, 0);
-    const HWND Window = CreateWindowExW(0, Class.lpszClassName, Wide("Проба").c_str(), Style,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, Outer.right - Outer.left,
-                                        Outer.bottom - Outer.top, nullptr, nullptr, Instance,
-                                        nullptr);
+    HWND Window = CreateWindowExW(0, Class.lpszClassName, Wide("Проба").c_str(), Style,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, Outer.right - Outer.left,
+                                  Outer.bottom - Outer.top, nullptr, nullptr, Instance, nullptr);
     if (Window == nullptr) return 1;
-    ShowWindow(Window, Show);
+    ShowWindow(Window, SW_SHOWDEFAULT);
 
     MSG Message;
     while (GetMessageW(&Message, nullptr, 0, 0) > 0) {

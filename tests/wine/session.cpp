@@ -15,11 +15,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The first call that needs a message queue ties the thread to the desktop.
     MSG Message;
     PeekMessageW(&Message, nullptr, 0, 0, PM_NOREMOVE);
-    const HANDLE Ready =
-        CreateFileW(Arguments[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE Ready = CreateFileW(Arguments[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (Ready == INVALID_HANDLE_VALUE) return 1;
     CloseHandle(Ready);
     LocalFree(Arguments);
-    while (GetMessageW(&Message, nullptr, 0, 0) > 0) DispatchMessageW(&Message);
+    while (GetMessageW(&Message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&Message);
     return 0;
 }
