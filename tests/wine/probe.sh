@@ -2,8 +2,9 @@
 # The window-test harness proved on the probe program under Wine: its window
 # is found by the pid started, with its caption, client size, fixed size,
 # colour and icon; a click brings up the error box, owned by the window and
-# titled as the program, which Return dismisses; typed text arrives; the exit
-# button ends the program with status 0.
+# titled as the program, which Return dismisses; typed text arrives, in an
+# edit field of common controls 6 (the manifest); the exit button ends the
+# program with status 0.
 #   probe.sh ICON COMMAND [ARG...]
 # COMMAND starts the probe (tests/wine/wine.sh BUILD probe.exe); ICON is the
 # .ico file its resources hold.
@@ -79,6 +80,10 @@ fi
 click "${edit[@]}"
 xdotool type 'ok 42'
 expect "typed text reaches the edit field" caption_is "ok 42"
+# Ctrl+A selects all in the edit field of common controls 6, not in the
+# system's older one: the manifest took effect.
+xdotool key ctrl+a type 'new'
+expect "common controls 6 (the manifest): Ctrl+A selects all" caption_is "new"
 
 click "${exit_button[@]}"
 # Not in $(...): a subshell cannot wait for this shell's child.
