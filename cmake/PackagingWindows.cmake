@@ -59,7 +59,7 @@ execute_process(
   # The page header, 150 × 57, and the welcome and finish pages' side, 164 × 314.
   COMMAND ${CLIPDEMO_CONVERT} -size 150x57 xc:white ${PROJECT_SOURCE_DIR}/data/icons/segclip.png
           -gravity east -geometry +6+0 -composite -type TrueColor BMP3:${bitmaps}/header.bmp
-  COMMAND ${CLIPDEMO_CONVERT} -size 164x314 xc:white "${icon}[4]" -resize 128x128
+  COMMAND ${CLIPDEMO_CONVERT} -size 164x314 xc:white ( "${icon}[4]" -resize 128x128 )
           -gravity north -geometry +0+40 -composite -type TrueColor BMP3:${bitmaps}/side.bmp
   COMMAND_ERROR_IS_FATAL ANY)
 set(CPACK_PACKAGE_ICON ${bitmaps}/header.bmp)
