@@ -8,12 +8,14 @@
 # shellcheck source=../x11/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/lib.sh"
 
-# wine_env PREFIX: exports the settings of every Wine process of the tests:
-# the private prefix, no debug output, no offer to install Mono or Gecko, no
+# wine_env PREFIX: exports the settings of every Wine process of the tests,
+# whatever the caller's environment held: the private prefix, Debian's own
+# loader and server, no debug output, no offer to install Mono or Gecko, no
 # menu entries or file associations written into the user's desktop, and a
 # UTF-8 locale, so that arguments and file names reach the program as they
 # were written.
 wine_env() {
+    unset WINEARCH WINESERVER WINELOADER
     export WINEPREFIX=$1
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
