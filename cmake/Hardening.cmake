@@ -15,9 +15,20 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(NOT CLIPDEMO_SANITIZE)
   add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
-add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat
-                    -Werror=format-security)
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+# Windows probes each new stack page anyway (__chkstk).
+if(NOT WIN32)
+  add_compile_options(-fstack-clash-protection)
+endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
   add_compile_options(-fcf-protection)
 endif()
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+if(WIN32)
+  # MinGW's checks live in libssp, which the compiler driver links (here
+  # statically) when it sees the flag; a PE program's counterparts of
+  # relro and PIE (dynamic base, NX, high-entropy ASLR) are the linker's
+  # defaults.
+  add_link_options(-fstack-protector-strong)
+else()
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
