@@ -24,17 +24,21 @@ x11_wait_for() {
 # and centring on the screen give different places.
 x11_work_area="100, 50, 1100, 900"
 
-# x11_start_xvfb DIR: starts an Xvfb on a display the server picks itself
-# (-displayfd), in a session of its own and with every descriptor redirected
-# (CTest waits for whoever holds its pipes), waits until it answers, and
-# sets its work area. Sets x11_xvfb_pid and x11_display (":N"); its log is
-# DIR/xvfb.log. Call it in this shell, not in $(...), so that the server is
-# this shell's child.
+# x11_start_xvfb DIR [SCREEN ARGS...]: starts an Xvfb on a display the server
+# picks itself (-displayfd), in a session of its own and with every
+# descriptor redirected (CTest waits for whoever holds its pipes), waits
+# until it answers, and sets its work area. SCREEN ARGS replace the one
+# 1280x1024 screen (-screen 0 2304x1024x24, say). Sets x11_xvfb_pid and
+# x11_display (":N"); its log is DIR/xvfb.log. Call it in this shell, not in
+# $(...), so that the server is this shell's child.
 x11_start_xvfb() {
     local dir=$1 number
+    shift
+    local screens=("$@")
+    ((${#screens[@]})) || screens=(-screen 0 1280x1024x24)
     rm -f "$dir/xvfb.fifo"
     mkfifo "$dir/xvfb.fifo"
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    setsid Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset \
         3>"$dir/xvfb.fifo" </dev/null >"$dir/xvfb.log" 2>&1 &
     x11_xvfb_pid=$!
     if ! number=$(timeout 10 head -n1 "$dir/xvfb.fifo") || [[ -z $number ]]; then

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 
+#include "Paste.h"
 #include "Peer.h"
 #include "PushButton.h"
 #include "Toolkit.h"
@@ -66,10 +67,30 @@ class TEditPeer : public TPeer<Fl_Input, TNativeEdit> {
             (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
             return 1;
         }
+        // Pastes go past the toolkit's selection code (Paste.h).
+        if (Event == FL_KEYBOARD && IsPasteKey()) {
+            PasteInto(*this, true);
+            return 1;
+        }
+        if (Event == FL_RELEASE && Fl::event_button() == FL_MIDDLE_MOUSE) {
+            Fl::event_is_click(0);  // no double click picking a word
+            PasteInto(*this, false);
+            return 1;
+        }
+        if (Event == FL_PASTE) {
+            InsertPasted(*this, Fl::event_text(), Fl::event_length());
+            return 1;
+        }
         return Fl_Input::handle(Event);
     }
 
   private:
+    static bool IsPasteKey() {
+        const int Key = Fl::event_key();
+        const int State = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
+        return (Key == 'v' && State == FL_CTRL) || (Key == FL_Insert && State == FL_SHIFT);
+    }
+
     static void Changed(Fl_Widget* /*W*/, void* Data) {
         auto* Self = static_cast<TEditPeer*>(Data);
         Self->Events_.TextChanged({Self->value(), static_cast<std::size_t>(Self->size())});

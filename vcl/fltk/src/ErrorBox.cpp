@@ -5,12 +5,13 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <cmath>
 
+#include "FontFallback.h"
+#include "MonitorArea.h"
 #include "PushButton.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
-#include "vcl/Dialogs.h"
+#include "vcl/MessageLayout.h"
 
 namespace vcl_fltk {
 
@@ -40,7 +41,8 @@ class TErrorIcon : public Fl_Widget {
     }
 };
 
-// Lines of text drawn byte for byte, with no interpretation at all.
+// Lines of text drawn as they stand, one drawing request a line at most, with
+// fonts that have the characters the main font lacks.
 class TTextLines : public Fl_Widget {
   public:
     TTextLines(int X, int Y, int W, int H, const std::vector<std::string>& Lines)
@@ -52,8 +54,7 @@ class TTextLines : public Fl_Widget {
         const int LineHeight = fl_height();
         const int Baseline = LineHeight - fl_descent();
         for (std::size_t I = 0; I < Lines_.size(); ++I) {
-            fl_draw(Lines_[I].data(), static_cast<int>(Lines_[I].size()), x(),
-                    y() + static_cast<int>(I) * LineHeight + Baseline);
+            DrawFallbackText(Lines_[I], x(), y() + static_cast<int>(I) * LineHeight + Baseline);
         }
     }
 
@@ -70,24 +71,24 @@ void HideWindow(Fl_Widget* W, void* /*Data*/) {
 
 void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text) {
     OpenDisplay();
+    // The window the user was in when the error came: the box goes on its
+    // monitor.
+    const TRect Area = MonitorWorkArea(Fl::first_window());
+    const int AreaW = Area.Width();
+    const int AreaH = Area.Height();
     fl_font(FL_HELVETICA, FontSize);
-    const auto Measure = [](std::string_view S) {
-        return static_cast<int>(std::ceil(fl_width(S.data(), static_cast<int>(S.size()))));
-    };
-    int AreaX = 0;
-    int AreaY = 0;
-    int AreaW = 0;
-    int AreaH = 0;
-    Fl::screen_work_area(AreaX, AreaY, AreaW, AreaH, 0);
+    const auto Measure = [](std::string_view S) { return FallbackTextWidth(S); };
 
-    // As wide as three quarters of the work area at most, as tall as all of it.
+    // As wide as three quarters of the work area at most, as tall as all of
+    // it, the window manager's frame included.
     const int TextX = Margin + IconSize + Margin;
     const int MaxTextWidth = std::max(AreaW * 3 / 4 - TextX - Margin, 100);
     const int LineHeight = fl_height();
     const int MaxTextHeight = AreaH - FrameAllowance - 3 * Margin - ButtonHeight;
     const auto MaxLines = static_cast<std::size_t>(std::max(MaxTextHeight / LineHeight, 1));
 
-    const std::vector<std::string> Lines = WrapText(Text, MaxTextWidth, Measure, MaxLines);
+    const std::vector<std::string> Lines =
+        LayoutMessage(Text, {MaxTextWidth, MaxLines}, Measure).Lines;
     int TextWidth = 0;
     for (const std::string& L : Lines)
         TextWidth = std::max(TextWidth, Measure(L));
@@ -95,8 +96,8 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const int ContentHeight = std::max(IconSize, TextHeight);
     const int BoxW = std::max(TextX + TextWidth + Margin, ButtonWidth + 2 * Margin);
     const int BoxH = Margin + ContentHeight + Margin + ButtonHeight + Margin;
-    const int BoxX = AreaX + std::max((AreaW - BoxW) / 2, 0);
-    const int BoxY = AreaY + std::max((AreaH - BoxH) / 2, 0);
+    const int BoxX = Area.Left + std::max((AreaW - BoxW) / 2, 0);
+    const int BoxY = Area.Top + std::max((AreaH - BoxH) / 2, 0);
 
     // The widgets join the window as they are made; it deletes them.
     Fl_Group::current(nullptr);

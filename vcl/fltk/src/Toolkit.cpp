@@ -15,6 +15,9 @@
 #include <map>
 #include <string>
 
+#include "LostDisplay.h"
+#include "Paste.h"
+
 namespace vcl_fltk {
 
 namespace {
@@ -77,6 +80,8 @@ void OpenDisplay() {
         std::exit(EXIT_FAILURE);
     }
     fl_open_display();  // Fatal() on failure
+    ReportLostDisplay();
+    GuardSelections();
 }
 
 const std::string& ProgramName() {

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Characters that segclip's font lacks are drawn in the error box with fonts
+# that have them: Arabic letters, Arabic-Indic and full-width digits, emoji.
+# Each box, for three such characters, is compared with the box for as many characters that no font on
+# the system has (U+10FFFD, private use), which can only be the font's
+# missing-glyph box: drawn with a font that has them, the two must differ.
+#   fallback_fonts.sh SEGCLIP
+set -euo pipefail
+program=${1:?usage: fallback_fonts.sh SEGCLIP}
+# shellcheck source=../x11/lib.sh
+source "${X11_LIB:?run through the X11 fixture}"
+
+work=$(mktemp -d)
+pid=
+owner=
+cleanup() {
+    [[ $BASHPID == "$$" ]] || return 0
+    if [[ -n $owner ]]; then kill "$owner" 2>/dev/null || true; fi
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [[ -n $(fc-list ':charset=10fffd') ]]; then
+    echo "FAIL a font has U+10FFFD: no missing-glyph reference"
+    exit 1
+fi
+
+"$program" </dev/null &
+pid=$!
+win=$(x11_find_window "$pid" segclip) || true
+if [[ -z $win ]]; then
+    echo "FAIL no window of class segclip appeared"
+    exit 1
+fi
+xdotool windowfocus --sync "$win"
+
+other_window() {
+    xdotool search --onlyvisible --all --pid "$pid" --class '^segclip$' 2>/dev/null |
+        grep -vx "$win" | head -n1 | grep .
+}
+box_gone() { ! other_window; }
+drawn() { import -window "$1" "$2" 2>/dev/null; }
+
+# box TEXT FILE: the error box for EdX2 holding TEXT (pasted), as an image.
+box() {
+    printf '%s' "$1" >"$work/text"
+    if [[ -n $owner ]]; then kill "$owner" 2>/dev/null || true; fi
+    # It says so once it owns the clipboard.
+    xclip -quiet -selection clipboard "$work/text" </dev/null >/dev/null 2>"$work/xclip.log" &
+    owner=$!
+    x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"
+    xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a ctrl+v
+    xdotool mousemove --window "$win" 532 128 click 1
+    x11_wait_for 10 other_window || return 1
+    local id
+    id=$(other_window)
+    x11_wait_for 10 drawn "$id" "$2"
+    xdotool windowfocus --sync "$id" key Return
+    x11_wait_for 10 box_gone
+    xdotool windowfocus --sync "$win"
+}
+
+missing=$'\xf4\x8f\xbf\xbd\xf4\x8f\xbf\xbd\xf4\x8f\xbf\xbd'  # U+10FFFD three times
+box "$missing" "$work/missing.png"
+# Three characters each, as many as the reference, so that only the glyphs
+# can differ.
+declare -A cases=(
+    ["Arabic letters"]="مرح"
+    ["Arabic-Indic digits"]="١٢٣"
+    ["full-width digits"]="１２３"
+    ["emoji"]="😀🚀👍"
+)
+for name in "${!cases[@]}"; do
+    text=${cases[$name]}
+    if ! box "$text" "$work/case.png"; then
+        x11_check "$name: the error box" yes no
+        continue
+    fi
+    if [[ $(identify -format %wx%h "$work/case.png") != "$(identify -format %wx%h "$work/missing.png")" ]]; then
+        differ=yes
+    else
+        [[ $(compare -metric AE "$work/case.png" "$work/missing.png" null: 2>&1 || true) != 0 ]] &&
+            differ=yes || differ=no
+    fi
+    x11_check "$name: not the missing-glyph box" yes "$differ"
+done
+
+echo "$x11_failures failed"
+((x11_failures == 0))

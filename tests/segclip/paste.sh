@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Pastes into segclip's fields from another owner (xclip), as a user makes
+# them: Ctrl+V from the clipboard, the middle button from the primary
+# selection. Each arrives whole, exactly as sent (blanks, CR, NUL and invalid
+# UTF-8 included), up to the fields' limit of 4 MiB, also when the owner has
+# to send it in pieces (INCR, from 256 KiB on); a larger one is refused as a
+# whole and leaves the field as it was. The field's text is read back by
+# copying it to the clipboard. A pasted text that is not an integer gives the
+# error box when clicked, as the same text typed does.
+#   paste.sh SEGCLIP
+set -euo pipefail
+program=${1:?usage: paste.sh SEGCLIP}
+# shellcheck source=../x11/lib.sh
+source "${X11_LIB:?run through the X11 fixture}"
+
+work=$(mktemp -d)
+pid=
+owner=
+owners=()
+cleanup() {
+    [[ $BASHPID == "$$" ]] || return 0
+    local o
+    for o in "${owners[@]}"; do kill "$o" 2>/dev/null || true; done
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+edx2=(520 70)
+button1=(532 128)
+limit=$((4 << 20))
+
+"$program" </dev/null 2>"$work/stderr" &
+pid=$!
+win=$(x11_find_window "$pid" segclip) || true
+if [[ -z $win ]]; then
+    echo "FAIL no window of class segclip appeared"
+    exit 1
+fi
+xdotool windowfocus --sync "$win"
+
+# own SELECTION FILE: xclip holds FILE as the selection until someone else
+# takes it; it then finishes the transfer it is in, if any, and exits. None
+# is killed before the end: a paste still under way would be cut.
+own() {
+    # It says so once it owns the selection.
+    xclip -quiet -selection "$1" "$2" </dev/null >/dev/null 2>"$work/xclip.log" &
+    owner=$!
+    owners+=("$owner")
+    x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"
+}
+# field_text FILE: EdX2's text, copied by the field to the clipboard.
+field_text() {
+    # The field's copy takes the clipboard from a marker: once the marker's
+    # owner is gone, the field has handled the paste and the copy after it,
+    # and its text is there.
+    own clipboard "$work/marker"
+    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+c
+    x11_wait_for 10 owner_gone
+    owner=
+    xclip -o -selection clipboard >"$1"
+}
+owner_gone() { ! kill -0 "$owner" 2>/dev/null; }
+# set_field TEXT: EdX2 holds TEXT (typed).
+set_field() {
+    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a BackSpace
+    [[ -z $1 ]] || xdotool type -- "$1"
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# check_paste NAME FILE HOW [EXPECTED]: pastes FILE into EdX2 holding "9",
+# by Ctrl+V over the selected text or by the middle button after it; EdX2
+# must then hold EXPECTED (default: what the paste makes of it).
+check_paste() {
+    local name=$1 file=$2 how=$3 expected=${4:-}
+    set_field 9
+    case $how in
+        ctrl+v)
+            [[ -n $expected ]] || expected=$file
+            own clipboard "$file"
+            xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v ;;
+        middle)
+            if [[ -z $expected ]]; then
+                expected=$work/expected
+                cat "$work/nine" "$file" >"$expected"
+            fi
+            own primary "$file"
+            xdotool mousemove --window "$win" "${edx2[@]}" click 2 ;;
+    esac
+    if ! alive; then
+        x11_check "$name: the program lives" alive "dead: $(tail -n3 "$work/stderr")"
+        exit 1
+    fi
+    field_text "$work/got"
+    if cmp -s "$expected" "$work/got"; then
+        x11_check "$name" same same
+    else
+        x11_check "$name" "$(wc -c <"$expected") bytes as pasted" \
+            "$(wc -c <"$work/got") bytes: $(cmp "$expected" "$work/got" 2>&1 | head -n1)"
+    fi
+}
+
+printf 'marker' >"$work/marker"
+printf '12' >"$work/small"
+printf '9' >"$work/nine"
+printf '5 ' >"$work/blank5"
+printf '   ' >"$work/blanks"
+printf '1\r' >"$work/cr"
+# Not at the end: the toolkit's copy, which reads the field back, runs past
+# a text that ends in a cut UTF-8 sequence.
+printf 'a\0b\x80\xff\r\n c ' >"$work/odd"
+head -c 100000 /dev/zero | tr '\0' 7 >"$work/100k"
+# Four ASCII bytes at the end: a stray lead byte just before them would make
+# the copy read past the text.
+{ head -c 1049000 /dev/urandom; printf zzzz; } >"$work/1m"
+head -c $((limit)) /dev/zero | tr '\0' 7 >"$work/limit"
+head -c $((limit + 1)) /dev/zero | tr '\0' 7 >"$work/over"
+head -c 5000000 /dev/zero | tr '\0' 7 >"$work/5m"
+
+check_paste "small" "$work/small" ctrl+v
+check_paste "a trailing blank stays" "$work/blank5" ctrl+v
+check_paste "three blanks stay" "$work/blanks" ctrl+v
+check_paste "a CR stays" "$work/cr" ctrl+v
+check_paste "NUL, CR, LF, blanks and invalid UTF-8 stay" "$work/odd" ctrl+v
+check_paste "100,000 bytes" "$work/100k" ctrl+v
+check_paste "1 MiB and a bit of any bytes, in pieces" "$work/1m" ctrl+v
+check_paste "1 MiB and a bit, middle button" "$work/1m" middle
+check_paste "exactly the limit" "$work/limit" ctrl+v
+check_paste "one byte over the limit: refused" "$work/over" ctrl+v "$work/nine"
+check_paste "5,000,000 bytes: refused" "$work/5m" ctrl+v "$work/nine"
+check_paste "5,000,000 bytes, middle button: refused" "$work/5m" middle "$work/nine"
+
+# other_window: a second visible window of the program (the error box).
+other_window() {
+    xdotool search --onlyvisible --all --pid "$pid" --class '^segclip$' 2>/dev/null |
+        grep -vx "$win" | head -n1 | grep .
+}
+box_gone() { ! other_window; }
+# A pasted text converts as the same text typed does: not at all.
+for pair in "a trailing blank:blank5" "three blanks:blanks" "a CR:cr"; do
+    name=${pair%%:*} text=${pair#*:}
+    set_field 9
+    own clipboard "$work/$text"
+    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
+    xdotool mousemove --window "$win" "${button1[@]}" click 1
+    if x11_wait_for 10 other_window; then
+        x11_check "$name pasted: the error box" yes yes
+        xdotool windowfocus --sync "$(other_window)" key Return
+        x11_wait_for 10 box_gone
+        xdotool windowfocus --sync "$win"
+    else
+        x11_check "$name pasted: the error box" yes no
+    fi
+done
+
+echo "$x11_failures failed"
+((x11_failures == 0))

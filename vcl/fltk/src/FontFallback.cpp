@@ -1,0 +1,183 @@
+#include "FontFallback.h"
+
+// The toolkit's current Xft font and the window that owns its selections
+// are exported, but declared only for those who ask for its internals.
+#define FL_INTERNALS 1
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xft/Xft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vcl_fltk {
+
+namespace {
+
+// One code point of valid UTF-8 at S[I], and its length.
+char32_t Decode(std::string_view S, std::size_t I, std::size_t& Length) {
+    const auto B = [&S](std::size_t K) { return static_cast<std::uint8_t>(S[K]); };
+    const std::uint8_t Lead = B(I);
+    if (Lead < 0x80) {
+        Length = 1;
+        return Lead;
+    }
+    Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : 2;
+    if (I + Length > S.size()) {  // not valid after all: one byte, drawn as is
+        Length = 1;
+        return 0xFFFD;
+    }
+    char32_t C = Lead & (0x3F >> (Length - 1));
+    for (std::size_t K = 1; K < Length; ++K)
+        C = (C << 6) | (B(I + K) & 0x3F);
+    return C;
+}
+
+// Fonts for characters the main font lacks, by size: each character looked
+// up once, each font file opened once. Never freed: the display outlives us.
+class TFallbacks {
+  public:
+    XftFont* For(char32_t C, int Size) {
+        const auto Key = std::make_pair(C, Size);
+        if (const auto Found = ByChar_.find(Key); Found != ByChar_.end()) return Found->second;
+        XftFont* Font = Find(C, Size);
+        ByChar_.emplace(Key, Font);
+        return Font;
+    }
+
+  private:
+    XftFont* Find(char32_t C, int Size) {
+        FcPattern* Pattern = FcPatternCreate();
+        FcCharSet* Chars = FcCharSetCreate();
+        FcCharSetAddChar(Chars, C);
+        FcPatternAddCharSet(Pattern, FC_CHARSET, Chars);
+        FcPatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+        FcPatternAddDouble(Pattern, FC_PIXEL_SIZE, Size);
+        FcConfigSubstitute(nullptr, Pattern, FcMatchPattern);
+        FcDefaultSubstitute(Pattern);
+        FcResult Result = FcResultNoMatch;
+        FcFontSet* Sorted = FcFontSort(nullptr, Pattern, FcTrue, nullptr, &Result);
+        XftFont* Font = nullptr;
+        for (int I = 0; Sorted != nullptr && I < Sorted->nfont && Font == nullptr; ++I) {
+            FcCharSet* Has = nullptr;
+            if (FcPatternGetCharSet(Sorted->fonts[I], FC_CHARSET, 0, &Has) != FcResultMatch ||
+                FcCharSetHasChar(Has, C) == FcFalse) {
+                continue;
+            }
+            Font = Open(FcFontRenderPrepare(nullptr, Pattern, Sorted->fonts[I]), Size);
+        }
+        if (Sorted != nullptr) FcFontSetDestroy(Sorted);
+        FcCharSetDestroy(Chars);
+        FcPatternDestroy(Pattern);
+        return Font;
+    }
+
+    // Takes Prepared.
+    XftFont* Open(FcPattern* Prepared, int Size) {
+        FcChar8* File = nullptr;
+        int Index = 0;
+        FcPatternGetString(Prepared, FC_FILE, 0, &File);
+        FcPatternGetInteger(Prepared, FC_INDEX, 0, &Index);
+        auto Key = std::make_tuple(
+            std::string(File != nullptr ? reinterpret_cast<char*>(File) : ""), Index, Size);
+        if (const auto Found = ByFile_.find(Key); Found != ByFile_.end()) {
+            FcPatternDestroy(Prepared);
+            return Found->second;
+        }
+        XftFont* Font = XftFontOpenPattern(fl_display, Prepared);  // owns Prepared now
+        if (Font == nullptr) FcPatternDestroy(Prepared);
+        ByFile_.emplace(std::move(Key), Font);
+        return Font;
+    }
+
+    std::map<std::pair<char32_t, int>, XftFont*> ByChar_;
+    std::map<std::tuple<std::string, int, int>, XftFont*> ByFile_;
+};
+
+TFallbacks& Fallbacks() {
+    static TFallbacks* const F = new TFallbacks();
+    return *F;
+}
+
+// A stretch of text in one font; Font null for the main one.
+struct TRun {
+    std::string_view Text;
+    XftFont* Font;
+};
+
+std::vector<TRun> Runs(std::string_view Text) {
+    std::vector<TRun> Result;
+    auto* Main = static_cast<XftFont*>(fl_xftfont);
+    std::size_t Start = 0;
+    XftFont* Current = nullptr;
+    for (std::size_t I = 0; I < Text.size();) {
+        std::size_t Length = 1;
+        const char32_t C = Decode(Text, I, Length);
+        XftFont* Font = nullptr;
+        // Controls have no glyph anywhere; the main font shows them as it does.
+        if (Main != nullptr && C >= 0x20 && XftCharExists(fl_display, Main, C) == False) {
+            Font = Fallbacks().For(C, fl_size());
+        }
+        if (Font != Current && I > Start) {
+            Result.push_back({Text.substr(Start, I - Start), Current});
+            Start = I;
+        }
+        Current = Font;
+        I += Length;
+    }
+    if (Start < Text.size()) Result.push_back({Text.substr(Start), Current});
+    return Result;
+}
+
+int RunWidth(const TRun& R) {
+    if (R.Font == nullptr)
+        return static_cast<int>(fl_width(R.Text.data(), static_cast<int>(R.Text.size())));
+    XGlyphInfo Extents{};
+    XftTextExtentsUtf8(fl_display, R.Font, reinterpret_cast<const FcChar8*>(R.Text.data()),
+                       static_cast<int>(R.Text.size()), &Extents);
+    return Extents.xOff;
+}
+
+}  // namespace
+
+int FallbackTextWidth(std::string_view Text) {
+    int Width = 0;
+    for (const TRun& R : Runs(Text))
+        Width += RunWidth(R);
+    return Width;
+}
+
+void DrawFallbackText(std::string_view Text, int X, int Y) {
+    XftDraw* Draw = nullptr;
+    XftColor Colour{};
+    for (const TRun& R : Runs(Text)) {
+        if (R.Font == nullptr) {
+            fl_draw(R.Text.data(), static_cast<int>(R.Text.size()), X, Y);
+        } else {
+            if (Draw == nullptr) {
+                Draw = XftDrawCreate(fl_display, fl_window, fl_visual->visual, fl_colormap);
+                XftDrawSetClip(Draw, fl_clip_region());
+                unsigned char Red = 0;
+                unsigned char Green = 0;
+                unsigned char Blue = 0;
+                Fl::get_color(fl_color(), Red, Green, Blue);
+                Colour.color = {static_cast<unsigned short>(Red * 257),
+                                static_cast<unsigned short>(Green * 257),
+                                static_cast<unsigned short>(Blue * 257), 0xFFFF};
+                Colour.pixel = fl_xpixel(fl_color());
+            }
+            XftDrawStringUtf8(Draw, &Colour, R.Font, X, Y,
+                              reinterpret_cast<const FcChar8*>(R.Text.data()),
+                              static_cast<int>(R.Text.size()));
+        }
+        X += RunWidth(R);
+    }
+    if (Draw != nullptr) XftDrawDestroy(Draw);
+}
+
+}  // namespace vcl_fltk
