@@ -25,11 +25,13 @@ void TForm::SetCaption(const std::string& Value) {
 }
 
 void TForm::SetClientWidth(const int& Value) {
-    Peer_.SetBounds(Left_, Top_, std::max(Value, 0), ClientHeight_);
+    const TRect F = FrameNow();
+    Peer_.SetBounds(Left_ + F.Left, Top_ + F.Top, std::max(Value, 0), ClientHeight_);
 }
 
 void TForm::SetClientHeight(const int& Value) {
-    Peer_.SetBounds(Left_, Top_, ClientWidth_, std::max(Value, 0));
+    const TRect F = FrameNow();
+    Peer_.SetBounds(Left_ + F.Left, Top_ + F.Top, ClientWidth_, std::max(Value, 0));
 }
 
 void TForm::SetColor(const TColor& Value) {
@@ -40,8 +42,9 @@ void TForm::SetColor(const TColor& Value) {
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    const TRect Frame = Peer_.Frame();
-    Peer_.SetBounds(ALeft, ATop, std::max(AWidth - Frame.Left - Frame.Right, 0),
+    const TRect Frame = FrameNow();
+    Peer_.SetBounds(ALeft + Frame.Left, ATop + Frame.Top,
+                    std::max(AWidth - Frame.Left - Frame.Right, 0),
                     std::max(AHeight - Frame.Top - Frame.Bottom, 0));
     Left_ = ALeft;
     Top_ = ATop;
@@ -49,8 +52,14 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     Height_ = std::max(AHeight, 0);
 }
 
+void TForm::Moved(int X, int Y) {
+    const TRect Frame = FrameNow();
+    Left_ = X - Frame.Left;
+    Top_ = Y - Frame.Top;
+}
+
 void TForm::Resized(int W, int H) {
-    const TRect Frame = Peer_.Frame();
+    const TRect Frame = FrameNow();
     ClientWidth_ = W;
     ClientHeight_ = H;
     Width_ = W + Frame.Left + Frame.Right;
@@ -82,11 +91,24 @@ void TForm::Show() {
     }
     const bool Menu = BorderIcons.Contains(biSystemMenu);
     const bool Sizeable = BorderStyle == bsSizeable;
-    Peer_.Show({.Sizeable = Sizeable,
-                .SystemMenu = Menu,
-                .Minimize = Menu && BorderIcons.Contains(biMinimize),
-                .Maximize = Menu && Sizeable && BorderIcons.Contains(biMaximize),
-                .DesktopCenter = Position == poDesktopCenter});
+    const TWindowStyle Style{.Sizeable = Sizeable,
+                             .SystemMenu = Menu,
+                             .Minimize = Menu && BorderIcons.Contains(biMinimize),
+                             .Maximize = Menu && Sizeable && BorderIcons.Contains(biMaximize),
+                             .DesktopCenter = Position == poDesktopCenter};
+    // Placed or sized by its outer edges: the frame first, so that the
+    // window need not move or change size once shown.
+    if (Position == poDesigned || OuterSize_) {
+        ExpectedFrame_ = Peer_.ExpectedFrame(Style);
+        const TRect& F = ExpectedFrame_;
+        if (OuterSize_) {
+            SetBounds(Left_, Top_, Width_, Height_);
+        } else {
+            SetBounds(Left_, Top_, ClientWidth_ + F.Left + F.Right,
+                      ClientHeight_ + F.Top + F.Bottom);
+        }
+    }
+    Peer_.Show(Style);
     const std::vector<TControl*> Stops = TabStops();
     if (!Stops.empty()) Stops.front()->SetFocus();
 }
@@ -159,6 +181,7 @@ void BuildForm(TForm& Form, const TFormDescription& D, const std::type_info& Cla
     const int H = D.ClientHeight > 0 ? D.ClientHeight : D.Height > 0 ? D.Height : Form.ClientHeight;
     // Not yet framed: the outer size is the client size.
     Form.SetBounds(D.Left, D.Top, W, H);
+    Form.OuterSize_ = D.ClientWidth <= 0 && D.Width > 0 && D.ClientHeight <= 0 && D.Height > 0;
     TFormBuilder Builder(Form, Class);
     Builder.Children(Form, D.Controls);
     Form.OnCreate = Builder.Bind(D.OnCreate);

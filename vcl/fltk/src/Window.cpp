@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "FrameExtents.h"
 #include "Peer.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
@@ -16,33 +17,21 @@ namespace vcl_fltk {
 
 namespace {
 
+TRect AsSides(const TFrameExtents& E) {
+    return {static_cast<int>(E.Left), static_cast<int>(E.Top), static_cast<int>(E.Right),
+            static_cast<int>(E.Bottom)};
+}
+
 // _NET_FRAME_EXTENTS of a shown window as the widths of the left, top,
 // right and bottom sides; zeros when the window manager gives none.
 TRect FrameOf(Fl_Window& W) {
-    TRect F;
-    if (fl_display == nullptr || !W.shown()) return F;
-    const Atom Extents = CachedAtom("_NET_FRAME_EXTENTS");
-    Atom Type = None;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned long After = 0;
-    unsigned char* Data = nullptr;
-    if (XGetWindowProperty(fl_display, fl_xid(&W), Extents, 0, 4, False, XA_CARDINAL, &Type,
-                           &Format, &Count, &After, &Data) == Success &&
-        Data != nullptr) {
-        if (Format == 32 && Count == 4) {
-            const auto* V = reinterpret_cast<const long*>(Data);  // left, right, top, bottom
-            F = {static_cast<int>(V[0]), static_cast<int>(V[2]), static_cast<int>(V[1]),
-                 static_cast<int>(V[3])};
-        }
-        XFree(Data);
-    }
-    return F;
+    if (fl_display == nullptr || !W.shown()) return {};
+    return AsSides(FrameExtentsOf(fl_xid(&W)));
 }
 
 // _MOTIF_WM_HINTS: which title-bar buttons and frame functions the window
 // manager offers.
-void SetMotifHints(Fl_Window& W, const TWindowStyle& S) {
+void SetMotifHints(Window Xid, const TWindowStyle& S) {
     // Bits of the functions (resize, move, minimise, maximise, close) and,
     // shifted, of the decorations (frame, resize handles, title, menu, ...).
     long Functions = 4 | (S.Sizeable ? 2 : 0) | (S.SystemMenu ? 32 : 0) | (S.Minimize ? 8 : 0) |
@@ -51,7 +40,7 @@ void SetMotifHints(Fl_Window& W, const TWindowStyle& S) {
                        (S.Minimize ? 32 : 0) | (S.Maximize ? 64 : 0);
     const long Hints[5] = {1 | 2, Functions, Decorations, 0, 0};  // flags: both given
     const Atom Motif = CachedAtom("_MOTIF_WM_HINTS");
-    XChangeProperty(fl_display, fl_xid(&W), Motif, Motif, 32, PropModeReplace,
+    XChangeProperty(fl_display, Xid, Motif, Motif, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(Hints), 5);
 }
 
@@ -108,11 +97,28 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         force_position(1);
         show();
         SetUtf8Names(this, Caption_);
-        SetMotifHints(*this, Style);
+        SetMotifHints(fl_xid(this), Style);
     }
     void Hide() override { hide(); }
     bool Shown() const override { return const_cast<TWindowPeer*>(this)->shown() != 0; }
     TRect Frame() const override { return FrameOf(*const_cast<TWindowPeer*>(this)); }
+    TRect ExpectedFrame(const TWindowStyle& Style) override {
+        OpenDisplay();
+        // The frame depends on what the window lets the user do: the
+        // probe gets the window's hints.
+        const auto Decorate = [this, &Style](unsigned long Xid) {
+            SetMotifHints(Xid, Style);
+            if (!Style.Sizeable) {
+                XSizeHints Fixed{};
+                Fixed.flags = PMinSize | PMaxSize;
+                Fixed.min_width = Fixed.max_width = w();
+                Fixed.min_height = Fixed.max_height = h();
+                XSetWMNormalHints(fl_display, Xid, &Fixed);
+            }
+        };
+        const auto Extents = PredictFrameExtents(Decorate);
+        return Extents ? AsSides(*Extents) : TRect{};
+    }
     void Invalidate(const TRect& /*Area*/) override { redraw(); }
 
     void draw() override {

@@ -19,10 +19,13 @@
 // A top-level window. Its client area shows the form's Canvas, a retained
 // bitmap of the client size (at first all Color, with Color as its brush)
 // under the controls, so what handlers draw survives any repaint; area the
-// client gains is filled with Color. Left and Top are the client area's
-// place on the screen; Width and Height the outer size: the client size
-// plus the frame, once the window manager has framed the window. Escape
-// does not close a form; its close box does.
+// client gains is filled with Color. Left, Top, Width and Height are the
+// window's outer edges on the screen: the client area plus the frame the
+// window manager puts round it (none without a manager). A form placed by
+// its position (poDesigned) or described by its outer size asks the manager
+// for its frame before it is shown, so that the frame has that place and
+// size from the start; where no manager says, the client area takes them.
+// Escape does not close a form; its close box does.
 class TForm : public TCustomForm, private TNativeWindow::TEvents {
   public:
     explicit TForm(TComponent* AOwner);
@@ -73,7 +76,7 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     bool GetVisible() const { return Peer_.Shown(); }
 
     void CloseRequested() override { Close(); }
-    void Moved(int X, int Y) override { Left_ = X, Top_ = Y; }
+    void Moved(int X, int Y) override;
     void Resized(int W, int H) override;
     bool TabPressed(bool Forward) override;
 
@@ -82,8 +85,15 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     TColor Color_ = clBtnFace;
     int ClientWidth_ = 0;
     int ClientHeight_ = 0;
-    bool Sized_ = false;  // the first OnResize has been fired
+    bool Sized_ = false;      // the first OnResize has been fired
+    bool OuterSize_ = false;  // the description gave the outer size
+    TRect ExpectedFrame_;     // the frame asked for before showing
     std::unique_ptr<TCanvas> Canvas_;
+
+    // The frame as it stands: the one asked for until the window is shown.
+    TRect FrameNow() const { return Peer_.Shown() ? Peer_.Frame() : ExpectedFrame_; }
+
+    friend void BuildForm(TForm& Form, const TFormDescription& D, const std::type_info& Class);
 };
 
 // CreateForm's work: Form as D describes it; Class is the form's class.

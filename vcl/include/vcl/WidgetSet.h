@@ -79,6 +79,9 @@ class TNativeWindow : public TNativeContainer {
     // The widths of the window manager's frame: Left, Top, Right, Bottom
     // side; all 0 before it frames the window.
     virtual TRect Frame() const = 0;
+    // The frame the window manager will put round the window once it is
+    // shown with Style, asked before it is; all 0 when no manager says.
+    virtual TRect ExpectedFrame(const TWindowStyle& Style) = 0;
 };
 
 // A one-line edit field: edits its text fully (selection, clipboard),

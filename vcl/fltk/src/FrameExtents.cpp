@@ -1,0 +1,86 @@
+#include "FrameExtents.h"
+
+#include <FL/x.H>
+#include <X11/Xatom.h>
+
+#include "EventWait.h"
+#include "Toolkit.h"
+
+namespace vcl_fltk {
+
+namespace {
+
+// Whether the running window manager says it supports the hint Name.
+bool ManagerSupports(const char* Name) {
+    const Atom Wanted = CachedAtom(Name);
+    Atom Type = None;
+    int Format = 0;
+    unsigned long Count = 0;
+    unsigned long After = 0;
+    unsigned char* Data = nullptr;
+    bool Found = false;
+    if (XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen),
+                           CachedAtom("_NET_SUPPORTED"), 0, 4096, False, XA_ATOM, &Type, &Format,
+                           &Count, &After, &Data) == Success &&
+        Data != nullptr) {
+        const auto* Atoms = reinterpret_cast<const Atom*>(Data);
+        for (unsigned long I = 0; I < Count && !Found; ++I)
+            Found = Atoms[I] == Wanted;
+        XFree(Data);
+    }
+    return Found;
+}
+
+Bool ExtentsSet(Display* /*D*/, XEvent* E,
+                XPointer Arg) {  // NOLINT(readability-non-const-parameter)
+    return static_cast<Bool>(E->type == PropertyNotify &&
+                             E->xproperty.window == *reinterpret_cast<const Window*>(Arg) &&
+                             E->xproperty.atom == CachedAtom("_NET_FRAME_EXTENTS"));
+}
+
+}  // namespace
+
+TFrameExtents FrameExtentsOf(unsigned long Window) {
+    TFrameExtents F;
+    if (fl_display == nullptr || Window == 0) return F;
+    Atom Type = None;
+    int Format = 0;
+    unsigned long Count = 0;
+    unsigned long After = 0;
+    unsigned char* Data = nullptr;
+    if (XGetWindowProperty(fl_display, Window, CachedAtom("_NET_FRAME_EXTENTS"), 0, 4, False,
+                           XA_CARDINAL, &Type, &Format, &Count, &After, &Data) == Success &&
+        Data != nullptr) {
+        if (Format == 32 && Count == 4) {
+            const auto* V = reinterpret_cast<const long*>(Data);
+            F = {V[0], V[1], V[2], V[3]};
+        }
+        XFree(Data);
+    }
+    return F;
+}
+
+std::optional<TFrameExtents> PredictFrameExtents(
+    const std::function<void(unsigned long Window)>& Decorate) {
+    if (!ManagerSupports("_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
+    const Window Root = RootWindow(fl_display, fl_screen);
+    Window Probe = XCreateSimpleWindow(fl_display, Root, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(fl_display, Probe, PropertyChangeMask);
+    Decorate(Probe);
+    XEvent Request{};
+    Request.xclient.type = ClientMessage;
+    Request.xclient.window = Probe;
+    Request.xclient.message_type = CachedAtom("_NET_REQUEST_FRAME_EXTENTS");
+    Request.xclient.format = 32;
+    XSendEvent(fl_display, Root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &Request);
+    XFlush(fl_display);
+    XEvent Event;
+    std::optional<TFrameExtents> Frame;
+    if (TakeEvent(Event, ExtentsSet, reinterpret_cast<XPointer>(&Probe), 1.0))
+        Frame = FrameExtentsOf(Probe);
+    XDestroyWindow(fl_display, Probe);
+    return Frame;
+}
+
+}  // namespace vcl_fltk
