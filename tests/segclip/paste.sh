@@ -129,6 +129,8 @@ check_paste "exactly the limit" "$work/limit" ctrl+v
 check_paste "one byte over the limit: refused" "$work/over" ctrl+v "$work/nine"
 check_paste "5,000,000 bytes: refused" "$work/5m" ctrl+v "$work/nine"
 check_paste "5,000,000 bytes, middle button: refused" "$work/5m" middle "$work/nine"
+# The owners of the refused ones are still there, waiting to send more.
+check_paste "small, after the refused ones" "$work/small" ctrl+v
 
 # other_window: a second visible window of the program (the error box).
 other_window() {

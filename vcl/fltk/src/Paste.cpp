@@ -9,9 +9,11 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "EventWait.h"
 #include "Toolkit.h"
@@ -24,15 +26,28 @@ namespace {
 // has been seen to take three.
 constexpr double StepTimeout = 5.0;
 
-// The unmapped window that receives the selections the fields ask for.
+// The unmapped window that receives the selections the fields ask for, and
+// those given up, whose owners may still write to them.
+Window CurrentRequestor = None;
+std::vector<Window> Abandoned;
+
 Window Requestor() {
-    static const Window W = [] {
-        const Window Created = XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen),
-                                                   -10, -10, 1, 1, 0, 0, 0);
-        XSelectInput(fl_display, Created, PropertyChangeMask);
-        return Created;
-    }();
-    return W;
+    if (CurrentRequestor == None) {
+        CurrentRequestor = XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), -10,
+                                               -10, 1, 1, 0, 0, 0);
+        XSelectInput(fl_display, CurrentRequestor, PropertyChangeMask);
+    }
+    return CurrentRequestor;
+}
+
+// After a transfer left unfinished: an owner may go on sending to the
+// window (some take any deletion on it for the next piece), so the next
+// transfer gets a window of its own.
+void AbandonRequestor() {
+    if (CurrentRequestor == None) return;
+    XDestroyWindow(fl_display, CurrentRequestor);
+    Abandoned.push_back(CurrentRequestor);
+    CurrentRequestor = None;
 }
 
 Atom Property() {
@@ -179,7 +194,10 @@ void Refuse() {
 int Guard(void* E, void* /*Data*/) {
     const auto* Event = static_cast<const XEvent*>(E);
     if (Event->type != SelectionNotify && Event->type != PropertyNotify) return 0;
-    if (Event->xany.window == Requestor()) return 1;
+    const Window W = Event->xany.window;
+    if (W == CurrentRequestor ||
+        std::find(Abandoned.begin(), Abandoned.end(), W) != Abandoned.end())
+        return 1;
     if (Event->type != SelectionNotify || Event->xselection.property == None) return 0;
     Atom Type = None;
     int Format = 0;
@@ -216,6 +234,7 @@ void PasteInto(Fl_Input& Input, bool Clipboard) {
         return;
     }
     const TReceived R = Receive(Selection);
+    if (R.Outcome == TOutcome::Refused) AbandonRequestor();
     switch (R.Outcome) {
         case TOutcome::Text:
             InsertPasted(Input, R.Text.data(), static_cast<int>(R.Text.size()));
