@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 
+#include "InputMethod.h"
 #include "Paste.h"
 #include "Peer.h"
 #include "PushButton.h"
@@ -62,6 +63,8 @@ class TEditPeer : public TPeer<Fl_Input, TNativeEdit> {
     }
 
     int handle(int Event) override {
+        // Typing may need the input method now: open it before the first key.
+        if (Event == FL_FOCUS) OpenInputMethod(window());
         // Enter does nothing in a one-line edit.
         if (Event == FL_KEYBOARD &&
             (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {

@@ -62,26 +62,11 @@ void EnsureToolkit() {
         Fl::set_font(FL_HELVETICA_BOLD, "BLiberation Sans,DejaVu Sans");
         const TColor Face = clBtnFace;
         Fl::background(GetRValue(Face), GetGValue(Face), GetBValue(Face));
-        Fl::visible_focus(1);
         Fl::set_labeltype(LiteralLabel, DrawLiteral, MeasureLiteral);
         Fl::fatal = Fatal;
         return true;
     }();
     (void)Done;
-}
-
-void OpenDisplay() {
-    EnsureToolkit();
-    if (fl_display != nullptr) return;
-    const char* Display = std::getenv("DISPLAY");
-    if (Display == nullptr || *Display == '\0') {
-        std::fprintf(stderr, "%s: cannot open display: DISPLAY is not set\n",
-                     ProgramName().c_str());
-        std::exit(EXIT_FAILURE);
-    }
-    fl_open_display();  // Fatal() on failure
-    ReportLostDisplay();
-    GuardSelections();
 }
 
 const std::string& ProgramName() {

@@ -58,6 +58,8 @@ void Deliver(Fl_Window* Window, int KeySym, std::string_view Text, int State) {
     Fl::e_text = Buffer;
     Fl::e_length = static_cast<int>(N);
     Fl::e_is_click = 0;
+    // No X event stands behind this key.
+    fl_xevent = nullptr;
     Fl::handle(FL_KEYBOARD, Window);
     Fl::e_length = 0;
     Fl::handle(FL_KEYUP, Window);

@@ -1,0 +1,115 @@
+// Opening the display, cut down to what the first picture needs: the atoms
+// in one round trip, the input method left for later.
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xlib.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "InputMethod.h"
+#include "LostDisplay.h"
+#include "Paste.h"
+#include "Toolkit.h"
+
+namespace vcl_fltk {
+
+namespace {
+
+// Every atom the toolkit and this backend intern on the way to the first
+// window. Xlib keeps the answers, so their later one-by-one lookups cost no
+// round trip each.
+const char* const AtomNames[] = {"WM_DELETE_WINDOW",
+                                 "WM_PROTOCOLS",
+                                 "WM_LOCALE_NAME",
+                                 "_MOTIF_WM_HINTS",
+                                 "TARGETS",
+                                 "CLIPBOARD",
+                                 "TIMESTAMP",
+                                 "PRIMARY_TIMESTAMP",
+                                 "CLIPBOARD_TIMESTAMP",
+                                 "XdndAware",
+                                 "XdndSelection",
+                                 "XdndEnter",
+                                 "XdndTypeList",
+                                 "XdndPosition",
+                                 "XdndLeave",
+                                 "XdndDrop",
+                                 "XdndStatus",
+                                 "XdndActionCopy",
+                                 "XdndFinished",
+                                 "text/uri-list",
+                                 "text/plain;charset=UTF-8",
+                                 "text/plain;charset=utf-8",
+                                 "text/plain",
+                                 "TEXT",
+                                 "COMPOUND_TEXT",
+                                 "UTF8_STRING",
+                                 "image/bmp",
+                                 "image/png",
+                                 "INCR",
+                                 "_NET_WM_NAME",
+                                 "_NET_WM_ICON_NAME",
+                                 "_NET_SUPPORTING_WM_CHECK",
+                                 "_NET_WM_STATE",
+                                 "_NET_WM_STATE_FULLSCREEN",
+                                 "_NET_WM_FULLSCREEN_MONITORS",
+                                 "_NET_WORKAREA",
+                                 "_NET_WM_ICON",
+                                 "_NET_ACTIVE_WINDOW",
+                                 "_NET_WM_PID",
+                                 "_NET_FRAME_EXTENTS"};
+
+void InternAtoms(Display* D) {
+    constexpr int Count = static_cast<int>(std::size(AtomNames));
+    char* Names[Count];
+    Atom Atoms[Count];
+    for (int I = 0; I < Count; ++I)
+        Names[I] = const_cast<char*>(AtomNames[I]);  // Xlib only reads them
+    XInternAtoms(D, Names, Count, False, Atoms);
+}
+
+// As the toolkit's own handler: a failed request is a warning.
+int OnError(Display* D, XErrorEvent* E) {
+    char Request[128];
+    char Number[32];
+    std::snprintf(Number, sizeof Number, "%d", E->request_code);
+    XGetErrorDatabaseText(D, "XRequest", Number, Number, Request, sizeof Request);
+    char Text[128];
+    XGetErrorText(D, E->error_code, Text, sizeof Text);
+    Fl::warning("%s: %s 0x%lx", Request, Text, E->resourceid);
+    return 0;
+}
+
+void IgnoreWarning(const char* /*Format*/, ...) {}
+
+}  // namespace
+
+void OpenDisplay() {
+    EnsureToolkit();
+    if (fl_display != nullptr) return;
+    const char* Name = std::getenv("DISPLAY");
+    if (Name == nullptr || *Name == '\0') {
+        std::fprintf(stderr, "%s: cannot open display: DISPLAY is not set\n",
+                     ProgramName().c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    std::setlocale(LC_CTYPE, "");
+    DeferInputMethod();
+    XSetErrorHandler(OnError);
+    Display* D = XOpenDisplay(nullptr);
+    if (D == nullptr) Fl::fatal("Can't open display: %s", XDisplayName(nullptr));
+    InternAtoms(D);
+    // The toolkit warns that it found no input method: it is not meant to.
+    void (*Warning)(const char*, ...) = Fl::warning;
+    Fl::warning = IgnoreWarning;
+    fl_open_display(D);
+    Fl::warning = Warning;
+    Fl::event_dispatch(DispatchThroughInputMethod);
+    ReportLostDisplay();
+    GuardSelections();
+}
+
+}  // namespace vcl_fltk

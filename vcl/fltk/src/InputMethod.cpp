@@ -1,0 +1,107 @@
+#include "InputMethod.h"
+
+#include <FL/Enumerations.H>
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xlib.h>
+
+namespace vcl_fltk {
+
+namespace {
+
+// No input server has this name, so an input method opened under these
+// modifiers fails at once, without reading the compose table.
+constexpr char NoInputMethod[] = "@im=deferred";
+
+XIM Method = nullptr;
+XIC Context = nullptr;
+bool Tried = false;
+
+void SetFocusWindow(Fl_Window* Window) {
+    if (Context == nullptr || Window == nullptr || !Window->shown()) return;
+    XSetICValues(Context, XNFocusWindow, fl_xid(Window), nullptr);
+    XSetICFocus(Context);
+}
+
+bool SupportsRootStyle(XIM M) {
+    XIMStyles* Styles = nullptr;
+    if (XGetIMValues(M, XNQueryInputStyle, &Styles, nullptr) != nullptr || Styles == nullptr)
+        return false;
+    bool Found = false;
+    for (unsigned short I = 0; I < Styles->count_styles; ++I)
+        Found = Found || Styles->supported_styles[I] == (XIMPreeditNothing | XIMStatusNothing);
+    XFree(Styles);
+    return Found;
+}
+
+// The text the input method makes of the key press being dispatched.
+void LookUp() {
+    // The toolkit's own text for keypad keys stands: it follows Num Lock.
+    if (Fl::e_keysym >= FL_KP && Fl::e_keysym <= FL_KP_Last) return;
+    static char Text[256];
+    XKeyPressedEvent Key = fl_xevent->xkey;
+    Key.type = KeyPress;
+    KeySym Sym = NoSymbol;
+    Status Result = XLookupNone;
+    const int Length = Xutf8LookupString(Context, &Key, Text, sizeof Text - 1, &Sym, &Result);
+    if (Result != XLookupChars && Result != XLookupBoth && Result != XLookupKeySym &&
+        Result != XLookupNone) {
+        return;  // too long for the buffer: the toolkit's text stands
+    }
+    const int N = Result == XLookupChars || Result == XLookupBoth ? Length : 0;
+    Text[N] = '\0';
+    Fl::e_text = Text;
+    Fl::e_length = N;
+}
+
+}  // namespace
+
+void DeferInputMethod() {
+    XSetLocaleModifiers(NoInputMethod);
+}
+
+void OpenInputMethod(Fl_Window* Window) {
+    if (!Tried && fl_display != nullptr) {
+        Tried = true;
+        // The user's own modifiers (XMODIFIERS) for ours, the failing ones
+        // again for the toolkit, which retries whenever the pointer enters.
+        XSetLocaleModifiers("");
+        Method = XOpenIM(fl_display, nullptr, nullptr, nullptr);
+        XSetLocaleModifiers(NoInputMethod);
+        if (Method != nullptr && SupportsRootStyle(Method)) {
+            // The context outlives every window whose keys it takes: its
+            // client is a window of its own, never shown.
+            const ::Window Client = XCreateSimpleWindow(
+                fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1, 0, 0, 0);
+            Context = XCreateIC(Method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
+                                XNClientWindow, Client, nullptr);
+        }
+    }
+    SetFocusWindow(Window);
+}
+
+int DispatchThroughInputMethod(int Event, Fl_Window* Window) {
+    switch (Event) {
+        case FL_KEYBOARD:
+            // fl_xevent is the X event only while the toolkit dispatches one;
+            // keys handed in without one (by tests) leave it null. A key
+            // release stands for the press of a repeating key that follows.
+            if (fl_xevent != nullptr &&
+                (fl_xevent->type == KeyPress || fl_xevent->type == KeyRelease)) {
+                OpenInputMethod(Window);
+                if (Context != nullptr) LookUp();
+            }
+            break;
+        case FL_FOCUS:
+            SetFocusWindow(Window);
+            break;
+        case FL_UNFOCUS:
+            if (Context != nullptr) XUnsetICFocus(Context);
+            break;
+        default:
+            break;
+    }
+    return Fl::handle_(Event, Window);
+}
+
+}  // namespace vcl_fltk

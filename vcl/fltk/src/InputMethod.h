@@ -1,0 +1,25 @@
+#pragma once
+
+#include <FL/Fl_Window.H>
+
+namespace vcl_fltk {
+
+// The X input method (dead keys, compose sequences, input servers), opened
+// on first need instead of at start: opening it parses the locale's whole
+// compose table, about 9 ms and half a megabyte. The toolkit is kept from
+// opening one of its own; until ours is open, keys are looked up plainly.
+
+// Before the toolkit opens the display: its own attempt to open an input
+// method is to fail.
+void DeferInputMethod();
+
+// Opens the input method and its input context, once; Window (shown or not)
+// is where the keys come from. Nothing without a display.
+void OpenInputMethod(Fl_Window* Window);
+
+// The toolkit's event dispatch: opens the input method on the first key
+// press, gives a key the text the input method makes of it, and follows the
+// keyboard focus from window to window.
+int DispatchThroughInputMethod(int Event, Fl_Window* Window);
+
+}  // namespace vcl_fltk
