@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from exec to the first mapped window, and resident
 # memory 300 ms later, for segclip and varclip beside the toolkit's floor (the
-# same windows in bare FLTK). Every start gets an Xvfb of its own; the programs
-# take turns within each round, so that the machine's drift hits all alike.
+# same windows in bare FLTK) and beside the physical floor (a bare Xlib
+# program mapping segclip's window). Every start gets an Xvfb of its own; the
+# programs take turns within each round, so that the machine's drift hits all
+# alike, and each figure is the median of the per-round ratios.
 #   bench/startup/run.sh BUILD_DIR [ROUNDS]
-# Exits 1 when a program is over target: 1.10 times the floor's time, or the
-# floor's memory plus 1 MiB.
+# Exits 1 when a program is over target: 1.10 times the toolkit floor's time
+# or 4 times the Xlib floor's, or more memory than the toolkit floor.
 set -euo pipefail
 build=$(readlink -f "${1:?usage: run.sh BUILD_DIR [ROUNDS]}")
 rounds=${2:-21}
@@ -13,7 +15,8 @@ settle_ms=300
 
 probe=$build/bench/startup/startup_probe
 floor=$build/bench/startup/startup_floor
-for f in "$probe" "$floor" "$build/segclip/segclip" "$build/varclip/varclip"; do
+xlib_floor=$build/bench/startup/startup_xlib_floor
+for f in "$probe" "$floor" "$xlib_floor" "$build/segclip/segclip" "$build/varclip/varclip"; do
     [[ -x $f ]] || { echo "run.sh: $f is not built" >&2; exit 2; }
 done
 
@@ -44,9 +47,10 @@ measure() {
     xvfb_pid=
 }
 
-names=(floor-segclip segclip floor-varclip varclip)
+names=(xlib-floor floor-segclip segclip floor-varclip varclip)
 start() {
     case $1 in
+    xlib-floor) measure "$1" "$xlib_floor" ;;
     floor-segclip) measure "$1" "$floor" segclip ;;
     floor-varclip) measure "$1" "$floor" varclip ;;
     *) measure "$1" "$build/$1/$1" ;;
@@ -55,7 +59,7 @@ start() {
 
 # A first round warms the page cache and the font cache; it is not counted.
 for name in "${names[@]}"; do start "$name"; done
-rm -f "$tmp"/floor-* "$tmp"/segclip "$tmp"/varclip
+rm -f "$tmp"/*floor* "$tmp"/segclip "$tmp"/varclip
 for ((r = 0; r < rounds; r++)); do
     # Rotate who goes first.
     for ((i = 0; i < ${#names[@]}; i++)); do
@@ -69,20 +73,33 @@ median() { # median COLUMN FILE
     cut -d' ' -f"$1" "$2" | sort -g | awk '{v[NR] = $1} END {
         if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+# ratios COLUMN A B: round by round, A's figure over B's.
+ratios() {
+    paste -d' ' <(cut -d' ' -f"$1" "$2") <(cut -d' ' -f"$1" "$3") | awk '{print $1 / $2}'
+}
+# differences COLUMN A B: round by round, A's figure less B's.
+differences() {
+    paste -d' ' <(cut -d' ' -f"$1" "$2") <(cut -d' ' -f"$1" "$3") | awk '{print $1 - $2}'
+}
+median_of() { sort -g | awk '{v[NR] = $1} END {
+    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 status=0
-printf '%d rounds, medians\n' "$rounds"
-printf '%-14s %10s %10s   %s\n' program "map ms" "RSS KiB" "against its floor"
+printf '%d rounds, medians (ratios: medians of the per-round ratios)\n' "$rounds"
+printf '%-14s %10s %10s\n' program "map ms" "RSS KiB"
+printf '%-14s %10.2f %10d\n' "xlib floor" "$(median 1 "$tmp/xlib-floor")" "$(median 2 "$tmp/xlib-floor")"
 for program in segclip varclip; do
-    ft=$(median 1 "$tmp/floor-$program")
-    fm=$(median 2 "$tmp/floor-$program")
-    pt=$(median 1 "$tmp/$program")
-    pm=$(median 2 "$tmp/$program")
-    verdict=$(awk -v ft="$ft" -v fm="$fm" -v pt="$pt" -v pm="$pm" 'BEGIN {
-        r = pt / ft; d = pm - fm
-        printf "time %.3fx (target <= 1.10x), memory %+d KiB (target <= +1024 KiB)", r, d
-        if (r > 1.10 || d > 1024) { print " OVER"; exit 1 } else print " ok" }') || status=1
-    printf '%-14s %10.2f %10d\n' "floor" "$ft" "$fm"
-    printf '%-14s %10.2f %10d   %s\n' "$program" "$pt" "$pm" "$verdict"
+    printf '%-14s %10.2f %10d\n' "floor $program" "$(median 1 "$tmp/floor-$program")" \
+        "$(median 2 "$tmp/floor-$program")"
+    printf '%-14s %10.2f %10d\n' "$program" "$(median 1 "$tmp/$program")" "$(median 2 "$tmp/$program")"
+done
+for program in segclip varclip; do
+    rf=$(ratios 1 "$tmp/$program" "$tmp/floor-$program" | median_of)
+    rx=$(ratios 1 "$tmp/$program" "$tmp/xlib-floor" | median_of)
+    dm=$(differences 2 "$tmp/$program" "$tmp/floor-$program" | median_of)
+    verdict=$(awk -v rf="$rf" -v rx="$rx" -v dm="$dm" -v p="$program" 'BEGIN {
+        printf "%s: time %.2fx the Xlib floor (target <= 4x), %.3fx the FLTK floor (target <= 1.10x), memory %+d KiB against the FLTK floor (target <= 0)", p, rx, rf, dm
+        if (rf > 1.10 || rx > 4 || dm > 0) { print " OVER"; exit 1 } else print " ok" }') || status=1
+    echo "$verdict"
 done
 exit "$status"

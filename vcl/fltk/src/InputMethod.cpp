@@ -16,10 +16,14 @@ constexpr char NoInputMethod[] = "@im=deferred";
 XIM Method = nullptr;
 XIC Context = nullptr;
 bool Tried = false;
+::Window FocusWindow = 0;
 
 void SetFocusWindow(Fl_Window* Window) {
     if (Context == nullptr || Window == nullptr || !Window->shown()) return;
-    XSetICValues(Context, XNFocusWindow, fl_xid(Window), nullptr);
+    if (fl_xid(Window) != FocusWindow) {
+        FocusWindow = fl_xid(Window);
+        XSetICValues(Context, XNFocusWindow, FocusWindow, nullptr);
+    }
     XSetICFocus(Context);
 }
 
@@ -61,46 +65,43 @@ void DeferInputMethod() {
 }
 
 void OpenInputMethod(Fl_Window* Window) {
-    if (!Tried && fl_display != nullptr) {
-        Tried = true;
-        // The user's own modifiers (XMODIFIERS) for ours, the failing ones
-        // again for the toolkit, which retries whenever the pointer enters.
-        XSetLocaleModifiers("");
-        Method = XOpenIM(fl_display, nullptr, nullptr, nullptr);
-        XSetLocaleModifiers(NoInputMethod);
-        if (Method != nullptr && SupportsRootStyle(Method)) {
-            // The context outlives every window whose keys it takes: its
-            // client is a window of its own, never shown.
-            const ::Window Client = XCreateSimpleWindow(
-                fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1, 0, 0, 0);
-            Context = XCreateIC(Method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
-                                XNClientWindow, Client, nullptr);
-        }
+    if (Tried || fl_display == nullptr) return;
+    Tried = true;
+    // The user's own modifiers (XMODIFIERS) for ours, the failing ones
+    // again for the toolkit, which retries whenever the pointer enters.
+    XSetLocaleModifiers("");
+    Method = XOpenIM(fl_display, nullptr, nullptr, nullptr);
+    XSetLocaleModifiers(NoInputMethod);
+    if (Method != nullptr && SupportsRootStyle(Method)) {
+        // The context outlives every window whose keys it takes: its
+        // client is a window of its own, never shown.
+        const ::Window Client =
+            XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1, 0, 0, 0);
+        Context = XCreateIC(Method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
+                            XNClientWindow, Client, nullptr);
     }
     SetFocusWindow(Window);
 }
 
 int DispatchThroughInputMethod(int Event, Fl_Window* Window) {
-    switch (Event) {
-        case FL_KEYBOARD:
-            // fl_xevent is the X event only while the toolkit dispatches one;
-            // keys handed in without one (by tests) leave it null. A key
-            // release stands for the press of a repeating key that follows.
-            if (fl_xevent != nullptr &&
-                (fl_xevent->type == KeyPress || fl_xevent->type == KeyRelease)) {
-                OpenInputMethod(Window);
-                if (Context != nullptr) LookUp();
-            }
-            break;
-        case FL_FOCUS:
-            SetFocusWindow(Window);
-            break;
-        case FL_UNFOCUS:
-            if (Context != nullptr) XUnsetICFocus(Context);
-            break;
-        default:
-            break;
+    // fl_xevent is the X event only while the toolkit dispatches one; keys
+    // handed in without one (by tests) leave it null. A key release for a
+    // press stands for the press of a repeating key that follows it.
+    const bool Key = (Event == FL_KEYBOARD || Event == FL_KEYUP) && fl_xevent != nullptr &&
+                     (fl_xevent->type == KeyPress || fl_xevent->type == KeyRelease);
+    if (Key && Event == FL_KEYBOARD) OpenInputMethod(Window);
+    // The toolkit filters events through the input method only when it has
+    // one of its own: a dead key, a key inside a compose sequence, a key an
+    // input server takes ends here. So does the server's own traffic, which
+    // comes to windows that are not the toolkit's (no Window).
+    if (Context != nullptr && (Key || (Event == 0 && Window == nullptr && fl_xevent != nullptr))) {
+        XEvent Copy = *fl_xevent;
+        if (Event == FL_KEYBOARD) Copy.type = KeyPress;
+        if (XFilterEvent(&Copy, 0) != 0) return 1;
+        if (Event == FL_KEYBOARD) LookUp();
     }
+    if (Event == FL_FOCUS) SetFocusWindow(Window);
+    if (Event == FL_UNFOCUS && Context != nullptr) XUnsetICFocus(Context);
     return Fl::handle_(Event, Window);
 }
 

@@ -62,6 +62,7 @@ void Deliver(Fl_Window* Window, int KeySym, std::string_view Text, int State) {
     fl_xevent = nullptr;
     Fl::handle(FL_KEYBOARD, Window);
     Fl::e_length = 0;
+    fl_xevent = nullptr;
     Fl::handle(FL_KEYUP, Window);
     Fl::e_state = 0;
 }
