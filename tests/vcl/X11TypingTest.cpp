@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -18,8 +19,6 @@
 // the input method. The test gives itself a UTF-8 locale, a compose table of
 // its own (before anything opens the display) and keys for the keysyms it
 // types.
-extern char** environ;
-
 namespace {
 
 class X11TypingTest : public testing::Test {
@@ -50,6 +49,7 @@ class X11TypingTest : public testing::Test {
     static bool Xdotool(std::vector<std::string> Args) {
         Args.insert(Args.begin(), "xdotool");
         std::vector<char*> Argv;
+        Argv.reserve(Args.size() + 1);
         for (std::string& A : Args)
             Argv.push_back(A.data());
         Argv.push_back(nullptr);
