@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 
+#include "CanvasPixmap.h"
 #include "InputMethod.h"
 #include "Paste.h"
 #include "Peer.h"
@@ -193,16 +194,21 @@ class TImagePeer : public TPeer<Fl_Widget, TNativeImage> {
 
     void SetCanvas(const TCanvas* Canvas) override {
         Canvas_ = Canvas;
+        if (Canvas_ != nullptr) Pixmap_.Invalidate({0, 0, Canvas_->Width(), Canvas_->Height()});
         redraw();
     }
-    void Invalidate(const TRect& /*Area*/) override { redraw(); }
+    void Invalidate(const TRect& Area) override {
+        Pixmap_.Invalidate(Area);
+        redraw();
+    }
 
     void draw() override {
-        if (Canvas_ != nullptr) DrawBitmap(Canvas_->Bitmap(), x(), y(), w(), h());
+        if (Canvas_ != nullptr) Pixmap_.Draw(*Canvas_, x(), y(), w(), h());
     }
 
   private:
     const TCanvas* Canvas_ = nullptr;
+    TCanvasPixmap Pixmap_;
 };
 
 }  // namespace

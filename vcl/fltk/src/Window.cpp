@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "CanvasPixmap.h"
 #include "FrameExtents.h"
 #include "Peer.h"
 #include "Toolkit.h"
@@ -70,6 +71,7 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
     }
     void SetCanvas(const TCanvas* Canvas) override {
         Canvas_ = Canvas;
+        if (Canvas_ != nullptr) Pixmap_.Invalidate({0, 0, Canvas_->Width(), Canvas_->Height()});
         redraw();
     }
 
@@ -123,7 +125,38 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         const auto Extents = PredictFrameExtents(Decorate);
         return Extents ? AsSides(*Extents) : TRect{};
     }
-    void Invalidate(const TRect& /*Area*/) override { redraw(); }
+    void Invalidate(const TRect& Area) override {
+        // Only the changed part goes to the server, and only it is redrawn.
+        Pixmap_.Invalidate(Area);
+        damage(FL_DAMAGE_USER1, Area.Left, Area.Top, Area.Width(), Area.Height());
+    }
+
+    // Double-buffered in a pixmap of our own rather than the toolkit's way:
+    // with the double-buffer extension the toolkit redraws every widget on
+    // each expose, where a copy of the pixmap does: for segclip's window
+    // about 8 to 14 times the cost of one shared-memory put of its picture,
+    // against about 1.
+    void flush() override {
+        if (!BackFailed_ && (Back_ == 0 || BackW_ != w() || BackH_ != h())) {
+            if (Back_ != 0) fl_delete_offscreen(Back_);
+            BackW_ = w();
+            BackH_ = h();
+            Back_ = NewPixmap(BackW_, BackH_);
+            BackFailed_ = Back_ == 0;
+            damage(FL_DAMAGE_ALL);
+        }
+        if (Back_ == 0) {
+            Fl_Double_Window::flush();
+            return;
+        }
+        make_current();
+        if ((damage() & ~FL_DAMAGE_EXPOSE) != 0) {
+            fl_begin_offscreen(Back_);
+            draw();
+            fl_end_offscreen();
+        }
+        fl_copy_offscreen(0, 0, w(), h(), Back_, 0, 0);
+    }
 
     void draw() override {
         // The canvas has the client area's size: the layer resizes it first.
@@ -131,7 +164,7 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
             const int W = std::min(Canvas_->Width(), w());
             const int H = std::min(Canvas_->Height(), h());
             if (Canvas_->HasPicture()) {
-                DrawBitmap(Canvas_->Bitmap(), 0, 0, W, H);
+                Pixmap_.Draw(*Canvas_, 0, 0, W, H);
             } else {
                 fl_color(ToFl(Canvas_->Fill()));
                 fl_rectf(0, 0, W, H);
@@ -170,6 +203,11 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
 
     TNativeWindow::TEvents& Events_;
     const TCanvas* Canvas_ = nullptr;
+    TCanvasPixmap Pixmap_;
+    Fl_Offscreen Back_ = 0;
+    int BackW_ = 0;
+    int BackH_ = 0;
+    bool BackFailed_ = false;
     std::string Caption_;
 };
 
