@@ -6,8 +6,11 @@
 # programs take turns within each round, so that the machine's drift hits all
 # alike, and each figure is the median of the per-round ratios.
 #   bench/startup/run.sh BUILD_DIR [ROUNDS]
+# Then bench/repaint/repaint_bench: a full repaint of segclip's window
+# beside one shared-memory put of the same size.
 # Exits 1 when a program is over target: 1.10 times the toolkit floor's time
-# or 4 times the Xlib floor's, or more memory than the toolkit floor.
+# or 4 times the Xlib floor's, more memory than the toolkit floor, or a
+# repaint dearer than 2 shared-memory puts.
 set -euo pipefail
 build=$(readlink -f "${1:?usage: run.sh BUILD_DIR [ROUNDS]}")
 rounds=${2:-21}
@@ -16,7 +19,8 @@ settle_ms=300
 probe=$build/bench/startup/startup_probe
 floor=$build/bench/startup/startup_floor
 xlib_floor=$build/bench/startup/startup_xlib_floor
-for f in "$probe" "$floor" "$xlib_floor" "$build/segclip/segclip" "$build/varclip/varclip"; do
+repaint=$build/bench/repaint/repaint_bench
+for f in "$probe" "$floor" "$xlib_floor" "$repaint" "$build/segclip/segclip" "$build/varclip/varclip"; do
     [[ -x $f ]] || { echo "run.sh: $f is not built" >&2; exit 2; }
 done
 
@@ -102,4 +106,8 @@ for program in segclip varclip; do
         if (rf > 1.10 || rx > 4 || dm > 0) { print " OVER"; exit 1 } else print " ok" }') || status=1
     echo "$verdict"
 done
+
+x11_start_xvfb "$tmp" || exit 2
+xvfb_pid=$x11_xvfb_pid
+DISPLAY=$x11_display "$repaint" "$rounds" || status=1
 exit "$status"
