@@ -107,6 +107,7 @@ void OpenDisplay() {
     Fl::warning = IgnoreWarning;
     fl_open_display(D);
     Fl::warning = Warning;
+    Fl::add_system_handler(FilterThroughInputMethod, nullptr);
     Fl::event_dispatch(DispatchThroughInputMethod);
     ReportLostDisplay();
     GuardSelections();

@@ -83,22 +83,20 @@ void OpenInputMethod(Fl_Window* Window) {
     SetFocusWindow(Window);
 }
 
+int FilterThroughInputMethod(void* Event, void* /*Data*/) {
+    auto* E = static_cast<XEvent*>(Event);
+    if (E->type == KeyPress) OpenInputMethod(fl_find(E->xkey.window));
+    // The toolkit filters events only through an input method of its own.
+    return Context != nullptr && XFilterEvent(E, 0) != 0 ? 1 : 0;
+}
+
 int DispatchThroughInputMethod(int Event, Fl_Window* Window) {
     // fl_xevent is the X event only while the toolkit dispatches one; keys
-    // handed in without one (by tests) leave it null. A key release for a
-    // press stands for the press of a repeating key that follows it.
-    const bool Key = (Event == FL_KEYBOARD || Event == FL_KEYUP) && fl_xevent != nullptr &&
-                     (fl_xevent->type == KeyPress || fl_xevent->type == KeyRelease);
-    if (Key && Event == FL_KEYBOARD) OpenInputMethod(Window);
-    // The toolkit filters events through the input method only when it has
-    // one of its own: a dead key, a key inside a compose sequence, a key an
-    // input server takes ends here. So does the server's own traffic, which
-    // comes to windows that are not the toolkit's (no Window).
-    if (Context != nullptr && (Key || (Event == 0 && Window == nullptr && fl_xevent != nullptr))) {
-        XEvent Copy = *fl_xevent;
-        if (Event == FL_KEYBOARD) Copy.type = KeyPress;
-        if (XFilterEvent(&Copy, 0) != 0) return 1;
-        if (Event == FL_KEYBOARD) LookUp();
+    // handed in without one (by tests) leave it null. A key release stands
+    // for the press of a repeating key that follows it.
+    if (Event == FL_KEYBOARD && Context != nullptr && fl_xevent != nullptr &&
+        (fl_xevent->type == KeyPress || fl_xevent->type == KeyRelease)) {
+        LookUp();
     }
     if (Event == FL_FOCUS) SetFocusWindow(Window);
     if (Event == FL_UNFOCUS && Context != nullptr) XUnsetICFocus(Context);

@@ -17,9 +17,14 @@ void DeferInputMethod();
 // is where the keys come from. Nothing without a display.
 void OpenInputMethod(Fl_Window* Window);
 
-// The toolkit's event dispatch: opens the input method on the first key
-// press, gives a key the text the input method makes of it, and follows the
-// keyboard focus from window to window.
+// A system handler of the toolkit's, before it sees an X event: opens the
+// input method on the first key press, and ends the events the input method
+// takes (a dead key, a key inside a compose sequence, an input server's
+// traffic).
+int FilterThroughInputMethod(void* Event, void* Data);
+
+// The toolkit's event dispatch: gives a key the text the input method makes
+// of it, and follows the keyboard focus from window to window.
 int DispatchThroughInputMethod(int Event, Fl_Window* Window);
 
 }  // namespace vcl_fltk
