@@ -65,7 +65,11 @@ class X11TypingTest : public testing::Test {
     // waits for its text to be Expected.
     void TypeInto(TEdit* Edit, const std::vector<std::string>& Keys, const std::string& Expected) {
         Edit->Text = "";
-        std::vector<std::string> Args = {"windowfocus", "--sync", Window, "key", "--delay", "0"};
+        // Keys apart in time, as a keyboard sends them: the toolkit takes a
+        // release and a press of one key at the same millisecond for
+        // auto-repeat, and hands that press on past the input method, so
+        // "- - -" typed by xdotool with no delay sometimes came out as "--".
+        std::vector<std::string> Args = {"windowfocus", "--sync", Window, "key", "--delay", "12"};
         Args.insert(Args.end(), Keys.begin(), Keys.end());
         ASSERT_TRUE(Xdotool(Args));
         Testing::PumpUntil([&] { return Edit->Text == Expected; }, 10);
