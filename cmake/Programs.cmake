@@ -1,16 +1,18 @@
-# clipdemo_program(<name> MAIN <source> FORM <source>...)
+# clipdemo_program(<name> MAIN <source> DESCRIPTION <text> FORM <source>...)
 # A program of the project: its form class and description as the library
 # <name>_form (which the tests build on), and the program <name>, its main
 # source linked with the form and with the class layer's backend for this
-# platform.
+# platform. On Windows it carries the icon data/icons/<name>.ico and
+# DESCRIPTION as its file description.
 function(clipdemo_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "MAIN" "FORM")
-  if(NOT arg_MAIN OR NOT arg_FORM)
-    message(FATAL_ERROR "clipdemo_program needs MAIN and FORM")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "MAIN;DESCRIPTION" "FORM")
+  if(NOT arg_MAIN OR NOT arg_FORM OR NOT arg_DESCRIPTION)
+    message(FATAL_ERROR "clipdemo_program needs MAIN, DESCRIPTION and FORM")
   endif()
   add_library(${name}_form STATIC ${arg_FORM})
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_form PUBLIC core vcl)
   add_executable(${name} ${arg_MAIN})
   target_link_libraries(${name} PRIVATE ${name}_form vcl_backend)
+  clipdemo_windows_resources(${name} ICON ${name} DESCRIPTION ${arg_DESCRIPTION})
 endfunction()

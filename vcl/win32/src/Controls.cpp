@@ -1,0 +1,279 @@
+// The peers of the child controls: panel, edit, buttons, label, image.
+#include <algorithm>
+#include <memory>
+
+#include "Peer.h"
+#include "WidgetSet.h"
+
+namespace vcl_win32 {
+
+void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children) {
+    std::vector<HWND> Wanted;
+    Wanted.reserve(Children.size());
+    for (TNativeControl* C : Children)
+        Wanted.push_back(dynamic_cast<TPlaced&>(*C).Handle());
+    std::vector<HWND> Current;
+    for (HWND C = GetWindow(Parent, GW_CHILD); C != nullptr; C = GetWindow(C, GW_HWNDNEXT))
+        Current.push_back(C);
+    for (HWND C : Current) {
+        if (std::find(Wanted.begin(), Wanted.end(), C) == Wanted.end()) SetParent(C, Parking());
+    }
+    HWND After = HWND_TOP;
+    for (HWND C : Wanted) {
+        if (GetParent(C) != Parent) SetParent(C, Parent);
+        SetWindowPos(C, After, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        After = C;
+    }
+    InvalidateRect(Parent, nullptr, TRUE);
+}
+
+void ReleaseChildren(HWND Parent) {
+    while (HWND C = GetWindow(Parent, GW_CHILD))
+        SetParent(C, Parking());
+}
+
+namespace {
+
+class TPanelPeer : public TChildPeer<TNativePanel> {
+  public:
+    TPanelPeer() {
+        // Tab goes on into the panel's controls; they are cut off at its edges.
+        Make(PanelClass, WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT);
+    }
+    ~TPanelPeer() override { ReleaseChildren(Handle_); }
+
+    void SetChildren(const std::vector<TNativeControl*>& Children) override {
+        SetWindowChildren(Handle_, Children);
+    }
+
+    bool Message(UINT Message, WPARAM /*W*/, LPARAM /*L*/, LRESULT& Result) override {
+        if (Message == WM_ERASEBKGND) {
+            Result = 1;
+            return true;
+        }
+        if (Message != WM_PAINT) return false;
+        PAINTSTRUCT Paint;
+        const HDC DC = BeginPaint(Handle_, &Paint);
+        RECT R;
+        GetClientRect(Handle_, &R);
+        FillRect(DC, &R, FaceBrush());
+        DrawEdge(DC, &R, BDR_RAISEDINNER, BF_RECT);
+        EndPaint(Handle_, &Paint);
+        Result = 0;
+        return true;
+    }
+};
+
+class TEditPeer : public TChildPeer<TNativeEdit> {
+  public:
+    explicit TEditPeer(TNativeEdit::TEvents& Events) : Events_(Events) {
+        Make(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
+        // As long as the system allows, not 32,767 characters.
+        SendMessageW(Handle_, EM_SETLIMITTEXT, 0, 0);
+    }
+
+    void SetText(const std::string& Text) override {
+        Setting_ = true;
+        SetWindowTextW(Handle_, Widen(Text).c_str());
+        Setting_ = false;
+    }
+    void SetFocus() override {
+        ::SetFocus(Handle_);
+        // As Tab into an edit does.
+        SendMessageW(Handle_, EM_SETSEL, 0, -1);
+    }
+
+    void Command(WORD Code) override {
+        if (Code == EN_CHANGE && !Setting_) Events_.TextChanged(WindowText(Handle_));
+    }
+
+  private:
+    TNativeEdit::TEvents& Events_;
+    bool Setting_ = false;
+};
+
+class TButtonPeer : public TChildPeer<TNativeButton> {
+  public:
+    TButtonPeer(TNativeButton::TEvents& Events, DWORD Kind) : Events_(Events) {
+        Make(L"BUTTON", WS_TABSTOP | Kind);
+    }
+
+    void SetCaption(const std::string& Caption) override {
+        SetWindowTextW(Handle_, Widen(Caption).c_str());
+    }
+    void SetGlyph(TButtonGlyph /*Glyph*/) override {}
+
+    void Command(WORD Code) override {
+        if (Code == BN_CLICKED) Events_.Clicked();
+    }
+
+  private:
+    TNativeButton::TEvents& Events_;
+};
+
+constexpr int GlyphSize = 16;
+constexpr int GlyphGap = 4;
+
+// An open door with an arrow leaving through it.
+void DrawCloseGlyph(HDC DC, int X, int Y, bool Active) {
+    const COLORREF Grey = GetSysColor(COLOR_GRAYTEXT);
+    const COLORREF Frame = Active ? ToColorRef(RGB(64, 64, 64)) : Grey;
+    const COLORREF Door = Active ? ToColorRef(RGB(160, 96, 40)) : Grey;
+    const COLORREF Arrow = Active ? ToColorRef(RGB(0, 128, 0)) : Grey;
+    const auto Fill = [DC](const RECT& R, COLORREF C) {
+        const HBRUSH B = CreateSolidBrush(C);
+        FillRect(DC, &R, B);
+        DeleteObject(B);
+    };
+    const auto Polygon = [DC](const POINT* P, int N, COLORREF C) {
+        const HBRUSH B = CreateSolidBrush(C);
+        const HPEN Pen = CreatePen(PS_SOLID, 1, C);
+        const HGDIOBJ OldB = SelectObject(DC, B);
+        const HGDIOBJ OldP = SelectObject(DC, Pen);
+        ::Polygon(DC, P, N);
+        SelectObject(DC, OldB);
+        SelectObject(DC, OldP);
+        DeleteObject(B);
+        DeleteObject(Pen);
+    };
+    const RECT Outline{X + 1, Y + 1, X + 10, Y + 15};
+    const HBRUSH FrameBrush = CreateSolidBrush(Frame);
+    FrameRect(DC, &Outline, FrameBrush);
+    DeleteObject(FrameBrush);
+    const POINT DoorShape[] = {{X + 2, Y + 2}, {X + 6, Y + 4}, {X + 6, Y + 14}, {X + 2, Y + 13}};
+    Polygon(DoorShape, 4, Door);
+    SetPixel(DC, X + 5, Y + 9, Frame);
+    Fill({X + 8, Y + 7, X + 13, Y + 10}, Arrow);
+    const POINT Head[] = {{X + 12, Y + 4}, {X + 15, Y + 8}, {X + 12, Y + 12}};
+    Polygon(Head, 3, Arrow);
+}
+
+// Draws its own face: the caption with the glyph left of it, centred
+// together.
+class TBitButtonPeer : public TButtonPeer {
+  public:
+    explicit TBitButtonPeer(TNativeButton::TEvents& Events) : TButtonPeer(Events, BS_OWNERDRAW) {}
+
+    void SetGlyph(TButtonGlyph Glyph) override {
+        Glyph_ = Glyph;
+        InvalidateRect(Handle_, nullptr, TRUE);
+    }
+
+    void DrawItem(const DRAWITEMSTRUCT& Item) override {
+        const HDC DC = Item.hDC;
+        RECT R = Item.rcItem;
+        const bool Down = (Item.itemState & ODS_SELECTED) != 0;
+        const bool Active = (Item.itemState & ODS_DISABLED) == 0;
+        const bool Focus = (Item.itemState & ODS_FOCUS) != 0;
+        FillRect(DC, &R, FaceBrush());
+        if (Focus) {
+            // The frame of the button that Enter would click.
+            FrameRect(DC, &R, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            InflateRect(&R, -1, -1);
+        }
+        DrawEdge(DC, &R, Down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+
+        const std::wstring Caption = Widen(WindowText(Handle_));
+        const HGDIOBJ OldFont = SelectObject(DC, ControlFont());
+        RECT Text{0, 0, 0, 0};
+        DrawTextW(DC, Caption.c_str(), static_cast<int>(Caption.size()), &Text,
+                  DT_CALCRECT | DT_SINGLELINE);
+        const bool Glyph = Glyph_ == TButtonGlyph::Close;
+        const int Total = (Glyph ? GlyphSize + GlyphGap : 0) + (Text.right - Text.left);
+        // Content moves by a pixel while the button is held down.
+        const int Shift = Down ? 1 : 0;
+        const RECT& Box = Item.rcItem;
+        int X = Box.left + (Box.right - Box.left - Total) / 2 + Shift;
+        if (Glyph) {
+            DrawCloseGlyph(DC, X, Box.top + (Box.bottom - Box.top - GlyphSize) / 2 + Shift, Active);
+            X += GlyphSize + GlyphGap;
+        }
+        RECT Place{X, Box.top + Shift, Box.right, Box.bottom + Shift};
+        SetBkMode(DC, TRANSPARENT);
+        SetTextColor(DC, Active ? ToColorRef(clWindowText) : GetSysColor(COLOR_GRAYTEXT));
+        DrawTextW(DC, Caption.c_str(), static_cast<int>(Caption.size()), &Place,
+                  DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        SelectObject(DC, OldFont);
+        if (Focus) {
+            RECT Dots = Item.rcItem;
+            InflateRect(&Dots, -4, -4);
+            DrawFocusRect(DC, &Dots);
+        }
+    }
+
+  private:
+    TButtonGlyph Glyph_ = TButtonGlyph::NoGlyph;
+};
+
+class TLabelPeer : public TChildPeer<TNativeLabel> {
+  public:
+    TLabelPeer() { Make(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX); }
+
+    void SetCaption(const std::string& Caption) override {
+        SetWindowTextW(Handle_, Widen(Caption).c_str());
+    }
+};
+
+class TImagePeer : public TChildPeer<TNativeImage> {
+  public:
+    TImagePeer() { Make(ImageClass, 0); }
+
+    void SetCanvas(const TCanvas* Canvas) override {
+        Canvas_ = Canvas;
+        InvalidateRect(Handle_, nullptr, TRUE);
+    }
+    void Invalidate(const TRect& Area) override { InvalidateArea(Handle_, Area); }
+
+    bool Message(UINT Message, WPARAM /*W*/, LPARAM /*L*/, LRESULT& Result) override {
+        Result = 0;
+        if (Message == WM_ERASEBKGND) {
+            // Where the bitmap does not reach, the parent's face shows.
+            Result = 1;
+            return true;
+        }
+        if (Message != WM_PAINT) return false;
+        PAINTSTRUCT Paint;
+        const HDC DC = BeginPaint(Handle_, &Paint);
+        FillRect(DC, &Paint.rcPaint, FaceBrush());
+        if (Canvas_ != nullptr) PaintCanvas(DC, Paint.rcPaint, *Canvas_);
+        EndPaint(Handle_, &Paint);
+        return true;
+    }
+
+  private:
+    const TCanvas* Canvas_ = nullptr;
+};
+
+}  // namespace
+
+void InvalidateArea(HWND Window, const TRect& Area) {
+    if (Area.Right <= Area.Left || Area.Bottom <= Area.Top) return;
+    const RECT R{Area.Left, Area.Top, Area.Right, Area.Bottom};
+    InvalidateRect(Window, &R, FALSE);
+}
+
+std::unique_ptr<TNativePanel> TWin32WidgetSet::NewPanel() {
+    return std::make_unique<TPanelPeer>();
+}
+
+std::unique_ptr<TNativeEdit> TWin32WidgetSet::NewEdit(TNativeEdit::TEvents& Events) {
+    return std::make_unique<TEditPeer>(Events);
+}
+
+std::unique_ptr<TNativeButton> TWin32WidgetSet::NewButton(TNativeButton::TEvents& Events) {
+    return std::make_unique<TButtonPeer>(Events, BS_PUSHBUTTON);
+}
+
+std::unique_ptr<TNativeButton> TWin32WidgetSet::NewBitButton(TNativeButton::TEvents& Events) {
+    return std::make_unique<TBitButtonPeer>(Events);
+}
+
+std::unique_ptr<TNativeLabel> TWin32WidgetSet::NewLabel() {
+    return std::make_unique<TLabelPeer>();
+}
+
+std::unique_ptr<TNativeImage> TWin32WidgetSet::NewImage() {
+    return std::make_unique<TImagePeer>();
+}
+
+}  // namespace vcl_win32

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Toolkit.h"
+
+#include <vector>
+
+#include "vcl/WidgetSet.h"
+
+namespace vcl_win32 {
+
+// A peer as its container sees it: a window handle.
+class TPlaced {
+  public:
+    TPlaced() = default;
+    TPlaced(const TPlaced&) = delete;
+    TPlaced& operator=(const TPlaced&) = delete;
+    virtual ~TPlaced() = default;
+
+    HWND Handle() const { return Handle_; }
+
+  protected:
+    HWND Handle_ = nullptr;
+};
+
+// A child peer of the native kind N: its window is made by the derived
+// class, waits in the parking window until a container takes it, and goes
+// with the peer.
+template <class N>
+class TChildPeer : public N, public TPlaced, public TMessageTarget {
+  public:
+    ~TChildPeer() override {
+        if (IsWindow(Handle_) && TargetOf(Handle_) == this) DestroyWindow(Handle_);
+    }
+
+    void SetBounds(int Left, int Top, int Width, int Height) override {
+        MoveWindow(Handle_, Left, Top, Width, Height, TRUE);
+    }
+    void SetFocus() override { ::SetFocus(Handle_); }
+    bool Focused() const override { return GetFocus() == Handle_; }
+
+  protected:
+    // A control of a system class, or of one of ours, with the controls' font.
+    void Make(const wchar_t* Class, DWORD Style, DWORD ExStyle = 0) {
+        Handle_ = CreateWindowExW(ExStyle, Class, L"", WS_CHILD | WS_VISIBLE | Style, 0, 0, 0, 0,
+                                  Parking(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        Attach(Handle_, this);
+        SendMessageW(Handle_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+    }
+};
+
+// TNativeContainer::SetChildren for a window: the children become its own
+// in this order from the top of the z-order down, which is the order the
+// dialog-message routine tabs through them in. Others go back to parking.
+void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children);
+
+// Repaints the part of the window's canvas that changed (nothing if empty).
+void InvalidateArea(HWND Window, const TRect& Area);
+
+// Before a container's window goes: its children go back to parking, as
+// their peers still own them.
+void ReleaseChildren(HWND Parent);
+
+}  // namespace vcl_win32

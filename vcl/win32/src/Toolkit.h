@@ -1,0 +1,82 @@
+#pragma once
+
+// The backend's own glue to USER32 and GDI; nothing outside vcl/win32 sees it.
+
+#include "System.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "raster/Bitmap.h"
+#include "vcl/Graphics.h"
+
+namespace vcl_win32 {
+
+// UTF-8 ↔ UTF-16. An invalid sequence becomes U+FFFD and the rest is kept.
+std::wstring Widen(std::string_view Text);
+std::string Narrow(std::wstring_view Text);
+
+std::string WindowText(HWND Window);
+
+// The program's file name without directories or ".exe".
+const std::string& ProgramName();
+
+// "MS Sans Serif", 11 pixels high, for every control.
+HFONT ControlFont();
+// The face of forms, panels and controls.
+HBRUSH FaceBrush();
+COLORREF ToColorRef(TColor C);
+
+// Window classes of our own: forms, panels, images; and a hidden window
+// that holds controls no container has taken yet and receives wake-ups.
+inline constexpr const wchar_t* FormClass = L"ClipdemoForm";
+inline constexpr const wchar_t* PanelClass = L"ClipdemoPanel";
+inline constexpr const wchar_t* ImageClass = L"ClipdemoImage";
+// Registered on first use.
+HWND Parking();
+HWND CreateOwn(const wchar_t* Class, DWORD Style, DWORD ExStyle, HWND Parent);
+
+std::exception_ptr& PendingException();
+
+// Every window procedure runs its work through Guard: an exception must not
+// cross the system's code, so it waits here until the message has been
+// dispatched and the loop throws it again.
+template <class F>
+LRESULT Guard(F&& Work) noexcept {
+    try {
+        return Work();
+    } catch (...) {
+        std::exception_ptr& Pending = PendingException();
+        if (!Pending) Pending = std::current_exception();
+        return 0;
+    }
+}
+void RethrowPending();
+
+// Paints the part Area of a canvas (the bitmap, or its fill while it has
+// none) at the top-left of DC's window.
+void PaintCanvas(HDC DC, const RECT& Area, const TCanvas& Canvas);
+
+// A peer as its window's messages reach it: through the window's user data.
+class TMessageTarget {
+  public:
+    // A WM_COMMAND notification of the control; WM_DRAWITEM.
+    virtual void Command(WORD /*Code*/) {}
+    virtual void DrawItem(const DRAWITEMSTRUCT& /*Item*/) {}
+    // A message to a window of our own classes; true if handled.
+    virtual bool Message(UINT /*Message*/, WPARAM /*W*/, LPARAM /*L*/, LRESULT& /*Result*/) {
+        return false;
+    }
+
+  protected:
+    ~TMessageTarget() = default;
+};
+void Attach(HWND Window, TMessageTarget* Target);
+TMessageTarget* TargetOf(HWND Window);
+
+// The window procedure's part that forms and panels share: the children's
+// notifications and colours. True if it handled Message.
+bool ContainerMessage(UINT Message, WPARAM W, LPARAM L, LRESULT& Result);
+
+}  // namespace vcl_win32

@@ -1,0 +1,151 @@
+#include <memory>
+
+#include "Peer.h"
+#include "WidgetSet.h"
+
+namespace vcl_win32 {
+
+namespace {
+
+// Until Show gives the form its style.
+constexpr DWORD DefaultStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+
+DWORD StyleOf(const TWindowStyle& S) {
+    DWORD Style = WS_CAPTION | WS_CLIPCHILDREN;
+    if (S.SystemMenu) Style |= WS_SYSMENU;
+    if (S.Minimize) Style |= WS_MINIMIZEBOX;
+    if (S.Maximize) Style |= WS_MAXIMIZEBOX;
+    if (S.Sizeable) Style |= WS_THICKFRAME;
+    return Style;
+}
+
+class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget {
+  public:
+    explicit TWindowPeer(TNativeWindow::TEvents& Events) : Events_(Events) {
+        Handle_ = CreateOwn(FormClass, DefaultStyle, FormExStyle, nullptr);
+        Attach(Handle_, this);
+    }
+    ~TWindowPeer() override {
+        ReleaseChildren(Handle_);
+        DestroyWindow(Handle_);
+    }
+
+    // The client area's place and size; the frame goes round it.
+    void SetBounds(int Left, int Top, int Width, int Height) override {
+        RECT R{Left, Top, Left + Width, Top + Height};
+        AdjustWindowRectEx(&R, Style(), FALSE, FormExStyle);
+        SetWindowPos(Handle_, nullptr, R.left, R.top, R.right - R.left, R.bottom - R.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    void SetFocus() override { ::SetFocus(Handle_); }
+    bool Focused() const override { return GetFocus() == Handle_; }
+    void SetChildren(const std::vector<TNativeControl*>& Children) override {
+        SetWindowChildren(Handle_, Children);
+    }
+
+    void SetCaption(const std::string& Caption) override {
+        SetWindowTextW(Handle_, Widen(Caption).c_str());
+    }
+    void SetCanvas(const TCanvas* Canvas) override {
+        Canvas_ = Canvas;
+        InvalidateRect(Handle_, nullptr, FALSE);
+    }
+    void Invalidate(const TRect& Area) override { InvalidateArea(Handle_, Area); }
+
+    void Show(const TWindowStyle& S) override {
+        if (Shown()) {
+            SetForegroundWindow(Handle_);
+            return;
+        }
+        // The client area keeps its place and size in the new frame.
+        RECT R;
+        GetClientRect(Handle_, &R);
+        MapWindowPoints(Handle_, nullptr, reinterpret_cast<POINT*>(&R), 2);
+        SetWindowLongPtrW(Handle_, GWL_STYLE, static_cast<LONG_PTR>(StyleOf(S)));
+        AdjustWindowRectEx(&R, Style(), FALSE, FormExStyle);
+        const int W = R.right - R.left;
+        const int H = R.bottom - R.top;
+        int X = R.left;
+        int Y = R.top;
+        if (S.DesktopCenter) {
+            RECT Work;
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &Work, 0);
+            X = Work.left + (Work.right - Work.left - W) / 2;
+            Y = Work.top + (Work.bottom - Work.top - H) / 2;
+        }
+        SetWindowPos(Handle_, nullptr, X, Y, W, H, SWP_NOZORDER | SWP_FRAMECHANGED);
+        ShowWindow(Handle_, SW_SHOW);
+        SetForegroundWindow(Handle_);
+        UpdateWindow(Handle_);
+    }
+    void Hide() override {
+        ShowWindow(Handle_, SW_HIDE);
+        // The loop asks again whether to go on.
+        PostMessageW(Parking(), WM_NULL, 0, 0);
+    }
+    bool Shown() const override { return IsWindowVisible(Handle_) != FALSE; }
+    TRect Frame() const override {
+        if (!Shown()) return {};
+        RECT R{0, 0, 0, 0};
+        AdjustWindowRectEx(&R, Style(), FALSE, FormExStyle);
+        return {-R.left, -R.top, R.right, R.bottom};
+    }
+
+    bool Message(UINT Message, WPARAM W, LPARAM L, LRESULT& Result) override {
+        Result = 0;
+        switch (Message) {
+            case WM_CLOSE:
+                // The close box, Alt+F4, the system menu's Close: the form decides.
+                Events_.CloseRequested();
+                return true;
+            case WM_MOVE:
+                Events_.Moved(static_cast<short>(LOWORD(L)), static_cast<short>(HIWORD(L)));
+                return true;
+            case WM_SIZE:
+                if (W != SIZE_MINIMIZED) Events_.Resized(LOWORD(L), HIWORD(L));
+                return true;
+            case WM_ERASEBKGND:
+                Result = 1;
+                return true;
+            case WM_PAINT: {
+                PAINTSTRUCT Paint;
+                const HDC DC = BeginPaint(Handle_, &Paint);
+                FillRect(DC, &Paint.rcPaint, FaceBrush());
+                if (Canvas_ != nullptr) PaintCanvas(DC, Paint.rcPaint, *Canvas_);
+                EndPaint(Handle_, &Paint);
+                return true;
+            }
+            case WM_ACTIVATE:
+                // The focus goes back to the control that had it, not to the
+                // form, when the form is active again.
+                if (LOWORD(W) == WA_INACTIVE) {
+                    const HWND F = GetFocus();
+                    if (F != nullptr && IsChild(Handle_, F)) Focus_ = F;
+                    return true;
+                }
+                if (Focus_ != nullptr && IsWindow(Focus_) && IsChild(Handle_, Focus_)) {
+                    ::SetFocus(Focus_);
+                    return true;
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    DWORD Style() const { return static_cast<DWORD>(GetWindowLongPtrW(Handle_, GWL_STYLE)); }
+
+    TNativeWindow::TEvents& Events_;
+    const TCanvas* Canvas_ = nullptr;
+    HWND Focus_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<TNativeWindow> TWin32WidgetSet::NewWindow(TNativeWindow::TEvents& Events) {
+    return std::make_unique<TWindowPeer>(Events);
+}
+
+}  // namespace vcl_win32
