@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
-# segclip in a real window on the test display, driven as a user drives it:
-# it opens centred, fixed in size, with the frame drawn; the clip button draws
-# the default segment, a crossing one, nothing but the frame for a rejected
-# one; a bad field brings up the error box, and after it the next click
-# works; Tab runs from the clip button through the fields in their order; the
-# exit button, clicked or pressed with Space, ends the program with status 0.
-#   window.sh SEGCLIP
+# segclip in a real window on the test display, driven as a user drives it,
+# on Linux and under Wine alike: it opens centred, fixed in size, with the
+# frame drawn; each click of the table in clicks.txt leaves the picture the
+# oracle drew for it; a bad field brings up the error box, and after it the
+# next click works; the picture survives the window being hidden and shown;
+# Tab runs from the clip button through the fields in their order; the exit
+# button, clicked or pressed with Space, ends the program with status 0.
+#   window.sh PICTURES COMMAND [ARG...]
+# COMMAND starts segclip (the program, or tests/wine/wine.sh BUILD
+# segclip.exe); PICTURES holds the expected pictures, NAME.ppm for each case.
 set -euo pipefail
-program=${1:?usage: window.sh SEGCLIP}
+(($# >= 2)) || { echo "usage: window.sh PICTURES COMMAND [ARG...]" >&2; exit 2; }
+pictures=$1
+shift
+clicks=$(dirname "$(readlink -f "$0")")/clicks.txt
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through the X11 fixture}"
+windows=no
+[[ ${*: -1} == *.exe ]] && windows=yes
 
 work=$(mktemp -d)
-pid=
+x11_pid=
 cleanup() {
     # Subshells (x11_wait_exit's watchdog) inherit the trap; only this shell cleans up.
     [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    if [[ -n $x11_pid ]]; then kill "$x11_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,11 +38,10 @@ edx2=(520 70)
 edy2=(520 94)
 
 start() {
-    "$program" </dev/null &
-    pid=$!
-    win=$(x11_find_window "$pid" segclip)
+    x11_start "$@"
+    win=$(x11_main_window "$x11_pid")
     if [[ -z $win ]]; then
-        echo "FAIL no window of class segclip appeared"
+        echo "FAIL no window of the process started appeared"
         exit 1
     fi
     # No window manager gives the focus; the form itself puts it on Button1.
@@ -65,39 +72,71 @@ fields() {
 stop() {
     # Not in $(...): a subshell cannot wait for this shell's child.
     # Its watchdog, killed when the program ends in time, may complain on stderr.
-    x11_wait_exit "$pid" 10 >"$work/status" 2>/dev/null
-    pid=
+    x11_wait_exit "$x11_pid" 10 >"$work/status" 2>/dev/null
+    x11_pid=
     x11_check "$1" 0 "$(<"$work/status")"
 }
 # other_window: a second visible window of the program (the error box).
-other_window() {
-    xdotool search --onlyvisible --all --pid "$pid" --class '^segclip$' 2>/dev/null |
-        grep -vx "$win" | head -n1 | grep .
-}
+other_window() { x11_other_window "$x11_pid" "$win"; }
 box_gone() { ! other_window; }
 
-maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
+maroon=128,0,0 green=0,128,0 black=0,0,0
 
-start
+# The client area left of the panel, where the canvas shows whole.
+canvas=455x255+0+0
+# shows NAME: the canvas on screen is the expected picture NAME.
+differing() {
+    import -window "$win" ppm:- | convert - -crop "$canvas" +repage "$work/now.ppm"
+    convert "$pictures/$1.ppm" -crop "$canvas" +repage "$work/want.ppm"
+    compare -metric AE "$work/want.ppm" "$work/now.ppm" null: 2>&1 || true
+}
+shows() { [[ $(differing "$1") == 0 ]]; }
+# picture NAME CASE: the canvas comes to show CASE's picture, pixel for pixel.
+picture() {
+    if x11_wait_for 10 shows "$2"; then
+        x11_check "$1" "0 pixels differ" "0 pixels differ"
+    else
+        x11_check "$1" "0 pixels differ" "$(differing "$2") pixels differ"
+    fi
+}
+
+start "$@"
 IFS=', ' read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
 x11_check "caption" '"Кирус-Бек"' "$(x11_prop "$win" _NET_WM_NAME)"
-x11_check "631 × 255, centred in the work area" \
-    "631x255+$((area_x + (area_w - 631) / 2))+$((area_y + (area_h - 255) / 2))" \
-    "$(x11_geometry "$win")"
+# Without a window manager the X window is the client area. On Linux the
+# client area is what is centred; on Windows the whole window is, the title
+# bar above the client area pushing it down by half the bar's height.
+IFS='x+' read -r w h x y <<<"$(x11_geometry "$win")"
+x11_check "client area 631 × 255" 631x255 "${w}x$h"
+x11_check "centred across the work area" $((area_x + (area_w - 631) / 2)) "$x"
+centre_y=$((area_y + (area_h - 255) / 2))
+if [[ $windows == yes ]]; then
+    below=$((y - centre_y))
+    x11_check "centred down the work area, frame and all" "5 to 20 pixels below" \
+        "$( ((below >= 5 && below <= 20)) && echo "5 to 20" || echo $below) pixels below"
+else
+    x11_check "centred down the work area" "$centre_y" "$y"
+fi
 x11_check "cannot be resized" "631 by 255 631 by 255" \
     "$(xprop -id "$win" WM_NORMAL_HINTS | sed -n 's/.*m[ai][nx]imum size: //p' | tr '\n' ' ' | sed 's/ $//')"
 expect "on opening the frame is drawn" 100 10 "$green"
 
-click "${button1[@]}"
-expect "default fields: black along the right side" 430 100 "$black"
-expect "default fields: maroon beside it" 433 100 "$maroon"
+# Every click of the table, one after another in the same window.
+while read -r -u 3 name x1 y1 x2 y2 _; do
+    [[ -z $name || $name == \#* ]] && continue
+    fields "$x1" "$y1" "$x2" "$y2"
+    click "${button1[@]}"
+    picture "click $name: the oracle's picture" "$name"
+done 3<"$clicks"
+
+# Hidden and shown again, the window shows the same picture.
+xdotool windowunmap --sync "$win"
+xdotool windowmap --sync "$win"
+picture "hidden and shown: the picture is kept" rejected_right
 
 fields -1 1 9 3
 click "${button1[@]}"
-expect "crossing: black inside" 230 110 "$black"
-expect "crossing: aqua left of the window" 10 154 "$aqua"
-expect "crossing: aqua right of the window" 450 66 "$aqua"
-expect "crossing: the last picture is gone" 430 100 "$maroon"
+picture "before the error: crossing" crossing_left_right
 
 fields abc 1 9 3
 click "${button1[@]}"
@@ -116,12 +155,7 @@ expect "after the error: the frame" 100 10 "$green"
 
 fields -1 1 9 3
 click "${button1[@]}"
-expect "the next click reads the fields again" 230 110 "$black"
-
-fields 10 2 12 2
-click "${button1[@]}"
-expect "rejected: the segment is gone" 230 110 "$maroon"
-expect "rejected: the frame stays" 40 209 "$green"
+picture "the next click reads the fields again" crossing_left_right
 
 click "${bitbtn1[@]}"
 stop "the exit button ends the program with status 0"
@@ -129,7 +163,7 @@ stop "the exit button ends the program with status 0"
 # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button, and
 # round to the clip button. Entering a field selects its text, so typing
 # replaces it: (1, 1)–(7, 3) only if the order is that one.
-start
+start "$@"
 for text in 1 7 3 1; do
     xdotool key Tab
     xdotool type "$text"

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# varclip in a real window on the test display: the window opens with its
-# caption and an empty image area; a click draws the picture; more clicks,
-# shrinking and growing the window leave it as it was; the close box ends the
-# program with status 0.
-#   window.sh VARCLIP CLOSE_REQUEST
+# varclip in a real window on the test display, on Linux and under Wine
+# alike: the window opens with its caption and an empty image area; a click
+# draws the picture; more clicks, hiding and showing the window, shrinking
+# and growing it leave it as it was; the close box ends the program with
+# status 0.
+#   window.sh CLOSE_REQUEST COMMAND [ARG...]
+# COMMAND starts varclip (the program, or tests/wine/wine.sh BUILD
+# varclip.exe); CLOSE_REQUEST WINDOW asks the window to close as its close
+# box does.
 set -euo pipefail
-program=${1:?usage: window.sh VARCLIP CLOSE_REQUEST}
-close_request=${2:?usage: window.sh VARCLIP CLOSE_REQUEST}
+(($# >= 2)) || { echo "usage: window.sh CLOSE_REQUEST COMMAND [ARG...]" >&2; exit 2; }
+close_request=$1
+shift
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through the X11 fixture}"
 
 work=$(mktemp -d)
-pid=
+x11_pid=
 cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    [[ $BASHPID == "$$" ]] || return 0
+    if [[ -n $x11_pid ]]; then kill "$x11_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,11 +55,10 @@ shows_first() {
     [[ $(differing "$work/first.ppm" "$work/now.ppm" "${1:-}") == 0 ]]
 }
 
-"$program" &
-pid=$!
-win=$(x11_find_window "$pid" varclip)
+x11_start "$@"
+win=$(x11_main_window "$x11_pid")
 if [[ -z $win ]]; then
-    echo "FAIL no window of class varclip appeared"
+    echo "FAIL no window of the process started appeared"
     exit 1
 fi
 
@@ -87,6 +92,16 @@ for name in "${!expected[@]}"; do
     x11_check "$name" "$colour" "$(x11_image_pixel "$work/first.ppm" "$x" "$y")"
 done
 
+# Hidden and shown again, the window shows the same picture.
+xdotool windowunmap --sync "$win"
+xdotool windowmap --sync "$win"
+if x11_wait_for 10 shows_first; then
+    x11_check "hidden and shown, the picture is the first one" yes yes
+else
+    x11_check "hidden and shown, the picture is the first one" 0 \
+        "$(differing "$work/first.ppm" "$work/now.ppm") pixels differ"
+fi
+
 # Two more clicks, then a shrink that hides most of the picture: the part
 # still shown is the first picture, in the same place.
 xdotool mousemove --window "$win" 64 20 click 1 click 1
@@ -107,8 +122,8 @@ fi
 
 "$close_request" "$win"
 # Not in $(...): a subshell cannot wait for this shell's child.
-x11_wait_exit "$pid" 10 >"$work/status"
-pid=
+x11_wait_exit "$x11_pid" 10 >"$work/status"
+x11_pid=
 status=$(<"$work/status")
 x11_check "the close box ends the program with status 0" 0 "$status"
 

@@ -53,7 +53,7 @@ class TPanelPeer : public TChildPeer<TNativePanel> {
         }
         if (Message != WM_PAINT) return false;
         PAINTSTRUCT Paint;
-        const HDC DC = BeginPaint(Handle_, &Paint);
+        HDC DC = BeginPaint(Handle_, &Paint);
         RECT R;
         GetClientRect(Handle_, &R);
         FillRect(DC, &R, FaceBrush());
@@ -121,15 +121,15 @@ void DrawCloseGlyph(HDC DC, int X, int Y, bool Active) {
     const COLORREF Door = Active ? ToColorRef(RGB(160, 96, 40)) : Grey;
     const COLORREF Arrow = Active ? ToColorRef(RGB(0, 128, 0)) : Grey;
     const auto Fill = [DC](const RECT& R, COLORREF C) {
-        const HBRUSH B = CreateSolidBrush(C);
+        HBRUSH B = CreateSolidBrush(C);
         FillRect(DC, &R, B);
         DeleteObject(B);
     };
     const auto Polygon = [DC](const POINT* P, int N, COLORREF C) {
-        const HBRUSH B = CreateSolidBrush(C);
-        const HPEN Pen = CreatePen(PS_SOLID, 1, C);
-        const HGDIOBJ OldB = SelectObject(DC, B);
-        const HGDIOBJ OldP = SelectObject(DC, Pen);
+        HBRUSH B = CreateSolidBrush(C);
+        HPEN Pen = CreatePen(PS_SOLID, 1, C);
+        HGDIOBJ OldB = SelectObject(DC, B);
+        HGDIOBJ OldP = SelectObject(DC, Pen);
         ::Polygon(DC, P, N);
         SelectObject(DC, OldB);
         SelectObject(DC, OldP);
@@ -137,7 +137,7 @@ void DrawCloseGlyph(HDC DC, int X, int Y, bool Active) {
         DeleteObject(Pen);
     };
     const RECT Outline{X + 1, Y + 1, X + 10, Y + 15};
-    const HBRUSH FrameBrush = CreateSolidBrush(Frame);
+    HBRUSH FrameBrush = CreateSolidBrush(Frame);
     FrameRect(DC, &Outline, FrameBrush);
     DeleteObject(FrameBrush);
     const POINT DoorShape[] = {{X + 2, Y + 2}, {X + 6, Y + 4}, {X + 6, Y + 14}, {X + 2, Y + 13}};
@@ -160,7 +160,7 @@ class TBitButtonPeer : public TButtonPeer {
     }
 
     void DrawItem(const DRAWITEMSTRUCT& Item) override {
-        const HDC DC = Item.hDC;
+        HDC DC = Item.hDC;
         RECT R = Item.rcItem;
         const bool Down = (Item.itemState & ODS_SELECTED) != 0;
         const bool Active = (Item.itemState & ODS_DISABLED) == 0;
@@ -174,7 +174,7 @@ class TBitButtonPeer : public TButtonPeer {
         DrawEdge(DC, &R, Down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
 
         const std::wstring Caption = Widen(WindowText(Handle_));
-        const HGDIOBJ OldFont = SelectObject(DC, ControlFont());
+        HGDIOBJ OldFont = SelectObject(DC, ControlFont());
         RECT Text{0, 0, 0, 0};
         DrawTextW(DC, Caption.c_str(), static_cast<int>(Caption.size()), &Text,
                   DT_CALCRECT | DT_SINGLELINE);
@@ -233,7 +233,7 @@ class TImagePeer : public TChildPeer<TNativeImage> {
         }
         if (Message != WM_PAINT) return false;
         PAINTSTRUCT Paint;
-        const HDC DC = BeginPaint(Handle_, &Paint);
+        HDC DC = BeginPaint(Handle_, &Paint);
         FillRect(DC, &Paint.rcPaint, FaceBrush());
         if (Canvas_ != nullptr) PaintCanvas(DC, Paint.rcPaint, *Canvas_);
         EndPaint(Handle_, &Paint);

@@ -1,9 +1,8 @@
 #include "ErrorBox.h"
 
-#include "Toolkit.h"
-
 #include <algorithm>
 
+#include "Toolkit.h"
 #include "WidgetSet.h"
 #include "vcl/Dialogs.h"
 
@@ -72,9 +71,9 @@ void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Tex
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0);
     RECT Work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &Work, 0);
-    const HFONT Font = CreateFontIndirectW(&Metrics.lfMessageFont);
-    const HDC DC = GetDC(nullptr);
-    const HGDIOBJ Old = SelectObject(DC, Font);
+    HFONT Font = CreateFontIndirectW(&Metrics.lfMessageFont);
+    HDC DC = GetDC(nullptr);
+    HGDIOBJ Old = SelectObject(DC, Font);
     TEXTMETRICW Line{};
     GetTextMetricsW(DC, &Line);
     const auto Measure = [DC](std::string_view S) {
@@ -84,16 +83,16 @@ void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Tex
         return static_cast<int>(Size.cx);
     };
     const int LineHeight = std::max(static_cast<int>(Line.tmHeight), 1);
-    const auto MaxLines =
-        static_cast<std::size_t>(std::max(static_cast<int>(Work.bottom - Work.top) / 2 / LineHeight, 1));
-    const std::string Shown =
-        FitErrorText(Text, std::max(static_cast<int>(Work.right - Work.left) / 2, 100), MaxLines, Measure);
+    const auto MaxLines = static_cast<std::size_t>(
+        std::max(static_cast<int>(Work.bottom - Work.top) / 2 / LineHeight, 1));
+    const std::string Shown = FitErrorText(
+        Text, std::max(static_cast<int>(Work.right - Work.left) / 2, 100), MaxLines, Measure);
     SelectObject(DC, Old);
     ReleaseDC(nullptr, DC);
     DeleteObject(Font);
 
     // Owned by the active form, which it keeps disabled while it is shown.
-    const HWND Owner = GetActiveWindow();
+    HWND Owner = GetActiveWindow();
     MessageBoxW(Owner, Widen(Shown).c_str(), Widen(Title).c_str(), MB_OK | MB_ICONERROR);
 }
 

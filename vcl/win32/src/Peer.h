@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Toolkit.h"
-
 #include <vector>
 
+#include "Toolkit.h"
 #include "vcl/WidgetSet.h"
 
 namespace vcl_win32 {

@@ -36,7 +36,8 @@ const std::string& ProgramName() {
     static const std::string Name = [] {
         std::wstring Path(MAX_PATH, L'\0');
         for (;;) {
-            const DWORD N = GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
+            const DWORD N =
+                GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
             if (N < Path.size()) {
                 Path.resize(N);
                 break;
@@ -45,8 +46,8 @@ const std::string& ProgramName() {
         }
         const std::size_t Slash = Path.find_last_of(L"\\/");
         std::wstring File = Slash == std::wstring::npos ? Path : Path.substr(Slash + 1);
-        if (File.size() > 4 &&
-            CompareStringOrdinal(File.c_str() + File.size() - 4, 4, L".exe", 4, TRUE) == CSTR_EQUAL) {
+        if (File.size() > 4 && CompareStringOrdinal(File.c_str() + File.size() - 4, 4, L".exe", 4,
+                                                    TRUE) == CSTR_EQUAL) {
             File.resize(File.size() - 4);
         }
         return Narrow(File);
@@ -55,10 +56,9 @@ const std::string& ProgramName() {
 }
 
 HFONT ControlFont() {
-    static const HFONT Font =
-        CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    static HFONT Font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
     return Font;
 }
 
@@ -69,7 +69,7 @@ COLORREF ToColorRef(TColor C) {
 HBRUSH FaceBrush() {
     // The layer's button face, not the system's: a form in clBtnFace matches
     // its panels and labels on every desktop.
-    static const HBRUSH Brush = CreateSolidBrush(ToColorRef(clBtnFace));
+    static HBRUSH Brush = CreateSolidBrush(ToColorRef(clBtnFace));
     return Brush;
 }
 
@@ -79,7 +79,8 @@ std::exception_ptr& PendingException() {
 }
 
 void RethrowPending() {
-    if (std::exception_ptr E = std::exchange(PendingException(), nullptr)) std::rethrow_exception(E);
+    if (std::exception_ptr E = std::exchange(PendingException(), nullptr))
+        std::rethrow_exception(E);
 }
 
 void PaintCanvas(HDC DC, const RECT& Area, const TCanvas& Canvas) {
@@ -88,7 +89,7 @@ void PaintCanvas(HDC DC, const RECT& Area, const TCanvas& Canvas) {
                       std::min(Area.bottom, static_cast<LONG>(Canvas.Height()))};
     if (Inside.right <= Inside.left || Inside.bottom <= Inside.top) return;
     if (!Canvas.HasPicture()) {
-        const HBRUSH Fill = CreateSolidBrush(ToColorRef(Canvas.Fill()));
+        HBRUSH Fill = CreateSolidBrush(ToColorRef(Canvas.Fill()));
         FillRect(DC, &Inside, Fill);
         DeleteObject(Fill);
         return;
@@ -103,7 +104,8 @@ void PaintCanvas(HDC DC, const RECT& Area, const TCanvas& Canvas) {
     for (int Y = 0; Y < H; ++Y) {
         const std::uint8_t* Row = B.data() + static_cast<std::size_t>(Inside.top + Y) * Stride +
                                   static_cast<std::size_t>(Inside.left) * 3;
-        std::uint32_t* Out = Pixels.data() + static_cast<std::size_t>(Y) * static_cast<std::size_t>(W);
+        std::uint32_t* Out =
+            Pixels.data() + static_cast<std::size_t>(Y) * static_cast<std::size_t>(W);
         for (int X = 0; X < W; ++X, Row += 3)
             Out[X] = static_cast<std::uint32_t>(Row[2] | (Row[1] << 8) | (Row[0] << 16));
     }
@@ -173,10 +175,10 @@ LRESULT CALLBACK OwnProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
 
 void RegisterClasses() {
     static const bool Done = [] {
-        const HINSTANCE Instance = GetModuleHandleW(nullptr);
+        HINSTANCE Instance = GetModuleHandleW(nullptr);
         // The program's icon resource (see the Windows resources' script).
-        const auto Icon = static_cast<HICON>(
-            LoadImageW(Instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+        const auto Icon = static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                        0, 0, LR_DEFAULTSIZE | LR_SHARED));
         for (const wchar_t* Name : {FormClass, PanelClass, ImageClass}) {
             WNDCLASSEXW C{};
             C.cbSize = sizeof C;
@@ -201,7 +203,7 @@ HWND CreateOwn(const wchar_t* Class, DWORD Style, DWORD ExStyle, HWND Parent) {
 }
 
 HWND Parking() {
-    static const HWND Window = CreateOwn(PanelClass, WS_POPUP, WS_EX_TOOLWINDOW, nullptr);
+    static HWND Window = CreateOwn(PanelClass, WS_POPUP, WS_EX_TOOLWINDOW, nullptr);
     return Window;
 }
 

@@ -2,12 +2,11 @@
 
 // The backend's own glue to USER32 and GDI; nothing outside vcl/win32 sees it.
 
-#include "System.h"
-
 #include <exception>
 #include <string>
 #include <string_view>
 
+#include "System.h"
 #include "raster/Bitmap.h"
 #include "vcl/Graphics.h"
 

@@ -48,7 +48,7 @@ void TWin32WidgetSet::Run(const std::function<bool()>& Running) {
             RethrowPending();
             continue;
         }
-        const HWND Root = M.hwnd != nullptr ? GetAncestor(M.hwnd, GA_ROOT) : nullptr;
+        HWND Root = M.hwnd != nullptr ? GetAncestor(M.hwnd, GA_ROOT) : nullptr;
         if (Root != nullptr && IsForm(Root) && IsDialogMessageW(Root, &M)) {
             RethrowPending();
             continue;

@@ -110,7 +110,7 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
                 return true;
             case WM_PAINT: {
                 PAINTSTRUCT Paint;
-                const HDC DC = BeginPaint(Handle_, &Paint);
+                HDC DC = BeginPaint(Handle_, &Paint);
                 FillRect(DC, &Paint.rcPaint, FaceBrush());
                 if (Canvas_ != nullptr) PaintCanvas(DC, Paint.rcPaint, *Canvas_);
                 EndPaint(Handle_, &Paint);
@@ -120,7 +120,7 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
                 // The focus goes back to the control that had it, not to the
                 // form, when the form is active again.
                 if (LOWORD(W) == WA_INACTIVE) {
-                    const HWND F = GetFocus();
+                    HWND F = GetFocus();
                     if (F != nullptr && IsChild(Handle_, F)) Focus_ = F;
                     return true;
                 }
