@@ -18,25 +18,27 @@ bool IsContinuation(char C) {
 
 }  // namespace
 
-std::string FitErrorText(const std::string& Text, int MaxWidth, std::size_t MaxLines,
-                         const std::function<int(std::string_view)>& Measure) {
-    const auto Fits = [&](std::string_view T) {
-        return WrapText(T, MaxWidth, Measure, MaxLines + 1).size() <= MaxLines;
-    };
+namespace {
+
+std::string Joined(const std::vector<std::string>& Lines) {
+    std::string Out;
+    for (const std::string& L : Lines) {
+        if (!Out.empty() || &L != &Lines.front()) Out += '\n';
+        Out += L;
+    }
+    return Out;
+}
+
+// Text with the middle of its quoted part shortened as little as fits.
+std::string Shortened(const std::string& Text, const std::function<bool(std::string_view)>& Fits) {
     if (Fits(Text)) return Text;
     const std::size_t Open = Text.find('\'');
     const std::size_t Close = Text.rfind('\'');
-    if (Open == std::string::npos || Close <= Open + 1) {
-        const std::vector<std::string> Lines = WrapText(Text, MaxWidth, Measure, MaxLines);
-        std::string Out;
-        for (const std::string& L : Lines)
-            Out += L + (&L == &Lines.back() ? "" : "\n");
-        return Out;
-    }
+    if (Open == std::string::npos || Close <= Open + 1) return Text;
     // Keep K bytes of the quoted part, half from each end, whole characters;
     // the most that fits, found by halving.
     const std::string_view Quoted = std::string_view(Text).substr(Open + 1, Close - Open - 1);
-    const auto Shortened = [&](std::size_t K) {
+    const auto Keep = [&](std::size_t K) {
         std::size_t Head = K / 2;
         while (Head > 0 && IsContinuation(Quoted[Head]))
             --Head;
@@ -54,13 +56,25 @@ std::string FitErrorText(const std::string& Text, int MaxWidth, std::size_t MaxL
     std::size_t Hi = Quoted.size();
     while (Lo + 1 < Hi) {
         const std::size_t Mid = Lo + (Hi - Lo) / 2;
-        if (Fits(Shortened(Mid))) {
+        if (Fits(Keep(Mid))) {
             Lo = Mid;
         } else {
             Hi = Mid;
         }
     }
-    return Shortened(Lo);
+    return Keep(Lo);
+}
+
+}  // namespace
+
+std::string FitErrorText(const std::string& Text, int MaxWidth, std::size_t MaxLines,
+                         const std::function<int(std::string_view)>& Measure) {
+    const auto Fits = [&](std::string_view T) {
+        return WrapText(T, MaxWidth, Measure, MaxLines + 1).size() <= MaxLines;
+    };
+    // Broken into lines here: the system's box breaks no word, so one long
+    // word would make it wider than the screen.
+    return Joined(WrapText(Shortened(Text, Fits), MaxWidth, Measure, MaxLines));
 }
 
 void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Text) {

@@ -57,6 +57,11 @@ void RethrowPending();
 // none) at the top-left of DC's window.
 void PaintCanvas(HDC DC, const RECT& Area, const TCanvas& Canvas);
 
+// What the loop does with a message it has got: Enter on our buttons and
+// edits, the dialog-message routine for a form's keys, else the usual
+// translation and dispatch; then a pending exception is thrown.
+void Deliver(const MSG& M);
+
 // A peer as its window's messages reach it: through the window's user data.
 class TMessageTarget {
   public:

@@ -34,6 +34,22 @@ std::string TWin32WidgetSet::ProgramName() {
     return vcl_win32::ProgramName();
 }
 
+void Deliver(const MSG& M) {
+    if (PreTranslate(M)) {
+        RethrowPending();
+        return;
+    }
+    HWND Root = M.hwnd != nullptr ? GetAncestor(M.hwnd, GA_ROOT) : nullptr;
+    MSG Copy = M;
+    if (Root != nullptr && IsForm(Root) && IsDialogMessageW(Root, &Copy)) {
+        RethrowPending();
+        return;
+    }
+    TranslateMessage(&M);
+    DispatchMessageW(&M);
+    RethrowPending();
+}
+
 void TWin32WidgetSet::Run(const std::function<bool()>& Running) {
     while (Running()) {
         MSG M;
@@ -44,18 +60,7 @@ void TWin32WidgetSet::Run(const std::function<bool()>& Running) {
             return;
         }
         if (Got < 0) return;
-        if (PreTranslate(M)) {
-            RethrowPending();
-            continue;
-        }
-        HWND Root = M.hwnd != nullptr ? GetAncestor(M.hwnd, GA_ROOT) : nullptr;
-        if (Root != nullptr && IsForm(Root) && IsDialogMessageW(Root, &M)) {
-            RethrowPending();
-            continue;
-        }
-        TranslateMessage(&M);
-        DispatchMessageW(&M);
-        RethrowPending();
+        Deliver(M);
     }
 }
 

@@ -99,12 +99,24 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
                 // The close box, Alt+F4, the system menu's Close: the form decides.
                 Events_.CloseRequested();
                 return true;
-            case WM_MOVE:
-                Events_.Moved(static_cast<short>(LOWORD(L)), static_cast<short>(HIWORD(L)));
+            // Reported when they change, not whenever the system says them
+            // again (a new frame, a window shown).
+            case WM_MOVE: {
+                const POINT P{static_cast<short>(LOWORD(L)), static_cast<short>(HIWORD(L))};
+                if (P.x != Place_.x || P.y != Place_.y) {
+                    Place_ = P;
+                    Events_.Moved(P.x, P.y);
+                }
                 return true;
-            case WM_SIZE:
-                if (W != SIZE_MINIMIZED) Events_.Resized(LOWORD(L), HIWORD(L));
+            }
+            case WM_SIZE: {
+                const SIZE S{LOWORD(L), HIWORD(L)};
+                if (W != SIZE_MINIMIZED && (S.cx != Size_.cx || S.cy != Size_.cy)) {
+                    Size_ = S;
+                    Events_.Resized(S.cx, S.cy);
+                }
                 return true;
+            }
             case WM_ERASEBKGND:
                 Result = 1;
                 return true;
@@ -140,6 +152,8 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
     TNativeWindow::TEvents& Events_;
     const TCanvas* Canvas_ = nullptr;
     HWND Focus_ = nullptr;
+    POINT Place_{-1, -1};
+    SIZE Size_{-1, -1};
 };
 
 }  // namespace

@@ -1,0 +1,222 @@
+// The part of the test support that works the Win32 backend's windows.
+#include "vcl/Testing.h"
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "Peer.h"
+#include "Toolkit.h"
+
+namespace Testing {
+
+namespace {
+
+HWND WindowOf(const TForm& Form) {
+    return dynamic_cast<const vcl_win32::TPlaced&>(Form.Handle()).Handle();
+}
+
+HWND BoxOf(const TMessageBox& Box) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(Box.Window));
+}
+
+std::function<void(const TMessageBox&)> MessageBoxHook;
+// The last box handed over, forgotten when it is gone.
+HWND Seen = nullptr;
+
+bool IsMessageBox(HWND Window) {
+    wchar_t Class[16] = {};
+    GetClassNameW(Window, Class, 16);
+    return CompareStringOrdinal(Class, -1, L"#32770", -1, FALSE) == CSTR_EQUAL;
+}
+
+TRect ScreenRect(HWND Window, bool Client) {
+    RECT R;
+    if (Client) {
+        GetClientRect(Window, &R);
+        MapWindowPoints(Window, nullptr, reinterpret_cast<POINT*>(&R), 2);
+    } else {
+        GetWindowRect(Window, &R);
+    }
+    return {R.left, R.top, R.right, R.bottom};
+}
+
+// Runs in every loop, the boxes' own too: a box on screen whose OK button
+// has the focus, not seen yet, goes to the hook.
+void CALLBACK WatchBoxes(HWND /*Window*/, UINT /*Message*/, UINT_PTR /*Id*/, DWORD /*Time*/) {
+    vcl_win32::Guard([]() -> LRESULT {
+        if (Seen != nullptr && !IsWindow(Seen)) Seen = nullptr;
+        HWND Focus = GetFocus();
+        HWND Box = Focus != nullptr ? GetAncestor(Focus, GA_ROOT) : nullptr;
+        if (Box == nullptr || Box == Seen || !IsMessageBox(Box) || GetDlgCtrlID(Focus) != IDOK ||
+            !IsWindowVisible(Box)) {
+            return 0;
+        }
+        Seen = Box;
+        TMessageBox View;
+        View.Title = vcl_win32::WindowText(Box);
+        // The system's box keeps its text in a static of id 0xFFFF and wraps
+        // it itself: the lines are the text's own.
+        const std::string Text = vcl_win32::WindowText(GetDlgItem(Box, 0xFFFF));
+        for (std::size_t Start = 0;;) {
+            const std::size_t End = Text.find('\n', Start);
+            View.Lines.push_back(Text.substr(Start, End - Start));
+            if (End == std::string::npos) break;
+            Start = End + 1;
+        }
+        View.Bounds = ScreenRect(Box, true);
+        View.OkBounds = ScreenRect(Focus, false);
+        View.Window = static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(Box));
+        // A copy: the hook may replace itself.
+        const auto Hook = MessageBoxHook;
+        if (Hook) Hook(View);
+        return 0;
+    });
+}
+UINT_PTR WatchTimer = 0;
+
+std::map<UINT_PTR, std::function<void()>>& Posted() {
+    static std::map<UINT_PTR, std::function<void()>> Actions;
+    return Actions;
+}
+
+void CALLBACK RunPosted(HWND /*Window*/, UINT /*Message*/, UINT_PTR Id, DWORD /*Time*/) {
+    KillTimer(nullptr, Id);
+    const auto Found = Posted().find(Id);
+    if (Found == Posted().end()) return;
+    const std::function<void()> Action = std::move(Found->second);
+    Posted().erase(Found);
+    vcl_win32::Guard([&Action]() -> LRESULT {
+        Action();
+        return 0;
+    });
+}
+
+// A key as the loop gets it from the system: press, then release, to the
+// window with the focus (in a box: through its dialog-message routine).
+void DeliverKey(HWND Root, UINT Key, bool Shift) {
+    BYTE State[256];
+    GetKeyboardState(State);
+    const BYTE Before = State[VK_SHIFT];
+    State[VK_SHIFT] = Shift ? 0x80 : 0;
+    SetKeyboardState(State);
+    HWND Target = GetFocus() != nullptr ? GetFocus() : Root;
+    const UINT Scan = MapVirtualKeyW(Key, MAPVK_VK_TO_VSC);
+    for (const UINT Message : {WM_KEYDOWN, WM_KEYUP}) {
+        const LPARAM L =
+            static_cast<LPARAM>(1 | (Scan << 16) | (Message == WM_KEYUP ? 0xC0000000U : 0));
+        MSG M{Target, Message, Key, L, static_cast<DWORD>(GetMessageTime()), {}};
+        if (IsMessageBox(Root)) {
+            if (!IsDialogMessageW(Root, &M)) {
+                TranslateMessage(&M);
+                DispatchMessageW(&M);
+            }
+        } else {
+            vcl_win32::Deliver(M);
+        }
+        // Translated characters (Space's) follow at once.
+        MSG Char;
+        while (PeekMessageW(&Char, Target, WM_CHAR, WM_CHAR, PM_REMOVE))
+            vcl_win32::Deliver(Char);
+        if (!IsWindow(Target)) break;
+    }
+    State[VK_SHIFT] = Before;
+    SetKeyboardState(State);
+}
+
+UINT VirtualKey(TKey Key) {
+    switch (Key) {
+        case TKey::Tab:
+        case TKey::BackTab:
+            return VK_TAB;
+        case TKey::Return:
+            return VK_RETURN;
+        case TKey::Escape:
+            return VK_ESCAPE;
+        case TKey::Space:
+            return VK_SPACE;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool PumpUntil(const std::function<bool()>& Condition, double TimeoutSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto End = Clock::now() + std::chrono::duration<double>(TimeoutSeconds);
+    while (!Condition()) {
+        const double Left = std::chrono::duration<double>(End - Clock::now()).count();
+        if (Left <= 0) return Condition();
+        // Short waits: a condition may change without a message to wake us.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG M;
+        while (PeekMessageW(&M, nullptr, 0, 0, PM_REMOVE)) {
+            if (M.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(M.wParam));
+                return Condition();
+            }
+            vcl_win32::Deliver(M);
+        }
+    }
+    return true;
+}
+
+void Post(std::function<void()> Action, double Seconds) {
+    const auto Ms = static_cast<UINT>(Seconds * 1000);
+    const UINT_PTR Id = SetTimer(nullptr, 0, Ms, RunPosted);
+    Posted()[Id] = std::move(Action);
+}
+
+void PressKey(TForm& Form, TKey Key) {
+    DeliverKey(WindowOf(Form), VirtualKey(Key), Key == TKey::BackTab);
+}
+
+void PressKey(const TMessageBox& Box, TKey Key) {
+    DeliverKey(BoxOf(Box), VirtualKey(Key), Key == TKey::BackTab);
+}
+
+void TypeText(TForm& Form, const std::string& Text) {
+    HWND Target = GetFocus() != nullptr ? GetFocus() : WindowOf(Form);
+    for (const wchar_t C : vcl_win32::Widen(Text)) {
+        const MSG M{
+            Target, WM_CHAR, static_cast<WPARAM>(C), 1, static_cast<DWORD>(GetMessageTime()), {}};
+        vcl_win32::Deliver(M);
+    }
+}
+
+void SendCloseRequest(TForm& Form) {
+    if (IsWindowVisible(WindowOf(Form))) PostMessageW(WindowOf(Form), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void SendCloseRequest(const TMessageBox& Box) {
+    PostMessageW(BoxOf(Box), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void Dismiss(const TMessageBox& Box) {
+    PostMessageW(BoxOf(Box), WM_COMMAND, IDOK, 0);
+}
+
+void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook) {
+    MessageBoxHook = std::move(Hook);
+    if (MessageBoxHook && WatchTimer == 0) WatchTimer = SetTimer(nullptr, 0, 10, WatchBoxes);
+    if (!MessageBoxHook && WatchTimer != 0) {
+        KillTimer(nullptr, WatchTimer);
+        WatchTimer = 0;
+    }
+}
+
+unsigned long WindowId(const TForm& Form) {
+    HWND Window = WindowOf(Form);
+    return IsWindowVisible(Window)
+               ? static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(Window))
+               : 0;
+}
+
+TRect WorkArea() {
+    RECT R;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &R, 0);
+    return {R.left, R.top, R.right, R.bottom};
+}
+
+}  // namespace Testing
