@@ -63,7 +63,20 @@ if [[ -z $win ]]; then
 fi
 
 x11_check "caption" '"Вариант 23"' "$(x11_prop "$win" _NET_WM_NAME)"
-x11_check "placed at (192, 124), 563 × 339" "563x339+192+124" "$(x11_geometry "$win")"
+# Without a window manager the X window is the client area. On Linux no
+# frame is known, so the client area takes the described place and size; on
+# Windows the system's frame does, round a smaller client area: the sides and
+# the bottom as wide as each other, the title bar on top.
+if [[ ${*: -1} == *.exe ]]; then
+    IFS='x+' read -r w h x y <<<"$(x11_geometry "$win")"
+    side=$((x - 192))
+    x11_check "the frame at (192, 124), 563 × 339 round the client area" \
+        "563x339+192+124, title bar above" \
+        "$((w + 2 * side))x$((y + h + side - 124))+192+124, $( ((y - 124 > side && side > 0)) &&
+            echo "title bar above" || echo "frame $side, top $((y - 124))")"
+else
+    x11_check "placed at (192, 124), 563 × 339" "563x339+192+124" "$(x11_geometry "$win")"
+fi
 if x11_wait_for 10 empty_area; then
     x11_check "before a click the image area is the form's background" yes yes
 else

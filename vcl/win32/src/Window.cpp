@@ -92,6 +92,12 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
         return {-R.left, -R.top, R.right, R.bottom};
     }
 
+    TRect ExpectedFrame(const TWindowStyle& S) override {
+        RECT R{0, 0, 0, 0};
+        AdjustWindowRectEx(&R, StyleOf(S), FALSE, FormExStyle);
+        return {-R.left, -R.top, R.right, R.bottom};
+    }
+
     bool Message(UINT Message, WPARAM W, LPARAM L, LRESULT& Result) override {
         Result = 0;
         switch (Message) {
