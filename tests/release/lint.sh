@@ -140,14 +140,23 @@ tidy)
     ((${#all[@]})) || { echo "lint: no .cpp files tracked" >&2; exit 1; }
     # Folders the build compiles something in.
     root=$(pwd -P)/
-    declare -A compiled_dirs=()
+    declare -A compiled_dirs=() compiled=()
     while read -r f; do
         f=${f#"$root"}
         compiled_dirs[$(dirname "$f")]=1
+        compiled[$f]=1
     done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json")
+    # A Windows build shares folders with Linux-only sources (X11 tests),
+    # which its flags cannot compile: there only what it compiles counts.
+    windows=
+    grep -q mingw32 "$build/compile_commands.json" && windows=yes
     files=() skipped=()
     for f in "${all[@]}"; do
-        if [[ -n ${compiled_dirs[$(dirname "$f")]:-} ]]; then files+=("$f"); else skipped+=("$f"); fi
+        if [[ -n ${compiled_dirs[$(dirname "$f")]:-} && (-z $windows || -n ${compiled[$f]:-}) ]]; then
+            files+=("$f")
+        else
+            skipped+=("$f")
+        fi
     done
     tool_id="$(clang-tidy --version) $(sha256sum .clang-tidy .clang-format) $(sha256sum "$build/compile_commands.json" | cut -d' ' -f1)"
     # clang-tidy misses the C++ headers of Debian's MinGW-w64 (their folder's
