@@ -3,6 +3,7 @@
 # the locale, the time zone and the terminal.
 include_guard(GLOBAL)
 set(CLIPDEMO_TEST_ENVIRONMENT LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= TZ=UTC TERM=dumb
+    CLIPDEMO_SCALE= GDK_SCALE=
     CACHE INTERNAL "Environment of every test")
 
 # clipdemo_own_environment(): gives those settings to every test of the

@@ -33,7 +33,7 @@ void TControl::SetParent(TWinControl* const& AParent) {
                                                        [](TControl* C) { return C->InTabOrder(); });
         Siblings.insert(Place, this);
         Parent_->ArrangeChildren();
-        Native_->SetBounds(Left_, Top_, Width_, Height_);
+        PlacePeer();
     }
 }
 
@@ -42,7 +42,19 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     Top_ = ATop;
     Width_ = std::max(AWidth, 0);
     Height_ = std::max(AHeight, 0);
-    Native_->SetBounds(Left_, Top_, Width_, Height_);
+    PlacePeer();
+}
+
+void TControl::PlacePeer() {
+    const TScale S = Scale();
+    Native_->SetBounds(S.Apply(Left_), S.Apply(Top_), S.Apply(Width_), S.Apply(Height_));
+}
+
+TScale TControl::Scale() const {
+    const TControl* Top = this;
+    while (Top->Parent_ != nullptr)
+        Top = Top->Parent_;
+    return Top == this ? TScale{} : Top->Scale();
 }
 
 int TControl::GetTabOrder() const {

@@ -11,8 +11,10 @@ TImage::~TImage() {
 
 TCanvas* TImage::GetCanvas() {
     if (!Canvas_) {
-        Canvas_ = std::make_unique<TCanvas>(Width_, Height_, clWhite,
-                                            [this](const TRect& R) { Peer_.Invalidate(R); });
+        const TScale S = Scale();
+        Canvas_ = std::make_unique<TCanvas>(
+            S.Apply(Width_), S.Apply(Height_), clWhite,
+            [this](const TRect& R) { Peer_.Invalidate(R); }, S);
         Canvas_->Brush->Color = clWhite;
         Peer_.SetCanvas(Canvas_.get());
     }

@@ -7,7 +7,9 @@
 
 TForm::TForm(TComponent* AOwner)
     : TCustomForm(AOwner, WidgetSet().NewWindow(*this)),
-      Canvas(new TCanvas(320, 240, clBtnFace, [this](const TRect& R) { Peer_.Invalidate(R); })),
+      Canvas(new TCanvas(
+          320, 240, clBtnFace, [this](const TRect& R) { Peer_.Invalidate(R); },
+          static_cast<TNativeWindow&>(Handle()).Scale())),
       Peer_(static_cast<TNativeWindow&>(Handle())),
       Canvas_(Canvas) {
     Canvas->Brush->Color = Color_;
@@ -26,26 +28,32 @@ void TForm::SetCaption(const std::string& Value) {
 
 void TForm::SetClientWidth(const int& Value) {
     const TRect F = FrameNow();
-    Peer_.SetBounds(Left_ + F.Left, Top_ + F.Top, std::max(Value, 0), ClientHeight_);
+    const TScale S = Scale();
+    Peer_.SetBounds(S.Apply(Left_) + F.Left, S.Apply(Top_) + F.Top, S.Apply(std::max(Value, 0)),
+                    ClientHeightPx_);
 }
 
 void TForm::SetClientHeight(const int& Value) {
     const TRect F = FrameNow();
-    Peer_.SetBounds(Left_ + F.Left, Top_ + F.Top, ClientWidth_, std::max(Value, 0));
+    const TScale S = Scale();
+    Peer_.SetBounds(S.Apply(Left_) + F.Left, S.Apply(Top_) + F.Top, ClientWidthPx_,
+                    S.Apply(std::max(Value, 0)));
 }
 
 void TForm::SetColor(const TColor& Value) {
     Color_ = Value;
     Canvas->Brush->Color = Value;
     // With nothing drawn yet, the canvas turns all the new colour.
-    Canvas_->SetSize(ClientWidth_, ClientHeight_, Value);
+    Canvas_->SetSize(ClientWidthPx_, ClientHeightPx_, Value);
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    // The frame is the window manager's, in device pixels.
     const TRect Frame = FrameNow();
-    Peer_.SetBounds(ALeft + Frame.Left, ATop + Frame.Top,
-                    std::max(AWidth - Frame.Left - Frame.Right, 0),
-                    std::max(AHeight - Frame.Top - Frame.Bottom, 0));
+    const TScale S = Scale();
+    Peer_.SetBounds(S.Apply(ALeft) + Frame.Left, S.Apply(ATop) + Frame.Top,
+                    std::max(S.Apply(AWidth) - Frame.Left - Frame.Right, 0),
+                    std::max(S.Apply(AHeight) - Frame.Top - Frame.Bottom, 0));
     Left_ = ALeft;
     Top_ = ATop;
     Width_ = std::max(AWidth, 0);
@@ -54,16 +62,20 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 void TForm::Moved(int X, int Y) {
     const TRect Frame = FrameNow();
-    Left_ = X - Frame.Left;
-    Top_ = Y - Frame.Top;
+    const TScale S = Scale();
+    Left_ = S.Unapply(X - Frame.Left);
+    Top_ = S.Unapply(Y - Frame.Top);
 }
 
 void TForm::Resized(int W, int H) {
     const TRect Frame = FrameNow();
-    ClientWidth_ = W;
-    ClientHeight_ = H;
-    Width_ = W + Frame.Left + Frame.Right;
-    Height_ = H + Frame.Top + Frame.Bottom;
+    const TScale S = Scale();
+    ClientWidthPx_ = W;
+    ClientHeightPx_ = H;
+    ClientWidth_ = S.Unapply(W);
+    ClientHeight_ = S.Unapply(H);
+    Width_ = S.Unapply(W + Frame.Left + Frame.Right);
+    Height_ = S.Unapply(H + Frame.Top + Frame.Bottom);
     Canvas_->SetSize(W, H, Color_);
     if (Sized_ && OnResize) DispatchEvent(this, [this] { OnResize(this); });
 }

@@ -40,13 +40,14 @@ std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op) {
     return Out << " pen " << Op.PenColor << " width " << Op.PenWidth << " brush " << Op.BrushColor;
 }
 
-TCanvas::TCanvas(int Width, int Height, TColor Fill, TRepaint Repaint)
+TCanvas::TCanvas(int Width, int Height, TColor Fill, TRepaint Repaint, TScale Scale)
     : Pen(&Pen_),
       Brush(&Brush_),
       Repaint_(std::move(Repaint)),
       Width_(Width),
       Height_(Height),
-      Fill_(Fill) {
+      Fill_(Fill),
+      Scale_(Scale) {
     if (Width < 0 || Height < 0) throw std::invalid_argument("TCanvas: negative size");
 }
 
@@ -63,26 +64,30 @@ void TCanvas::MoveTo(std::int64_t X, std::int64_t Y) {
 void TCanvas::LineTo(std::int64_t X, std::int64_t Y) {
     const TCanvasOperation Op{
         TCanvasOperationKind::LineTo, PenPos_, {X, Y}, Pen->Color, Pen->Width, Brush->Color};
-    raster::draw_line(Picture(), {PenPos_.X, PenPos_.Y}, {X, Y}, Rgb(Pen->Color), Pen->Width);
+    const raster::Point From = Device(Op.From);
+    const raster::Point To = Device(Op.To);
+    raster::draw_line(Picture(), From, To, Rgb(Pen->Color), Scale_.PenWidth(Pen->Width));
     PenPos_ = {X, Y};
-    Drawn(Op, Op.From, Op.To);
+    Drawn(Op, From, To);
 }
 
 void TCanvas::Rectangle(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2) {
     const TCanvasOperation Op{
         TCanvasOperationKind::Rectangle, {X1, Y1}, {X2, Y2}, Pen->Color, Pen->Width, Brush->Color};
-    raster::draw_rectangle(Picture(), {X1, Y1}, {X2, Y2}, Rgb(Pen->Color), Pen->Width,
+    const raster::Point A = Device(Op.From);
+    const raster::Point B = Device(Op.To);
+    raster::draw_rectangle(Picture(), A, B, Rgb(Pen->Color), Scale_.PenWidth(Pen->Width),
                            Rgb(Brush->Color));
-    Drawn(Op, Op.From, Op.To);
+    Drawn(Op, A, B);
 }
 
-void TCanvas::Drawn(const TCanvasOperation& Op, TPoint A, TPoint B) {
+void TCanvas::Drawn(const TCanvasOperation& Op, raster::Point A, raster::Point B) {
     // A pen of width w reaches w/2 past the points it is stamped on.
-    const std::int64_t Reach = std::max(Op.PenWidth, 1) / 2 + 1;
-    const TRect Changed{Clamp(std::min(A.X, B.X), -Reach, Width_),
-                        Clamp(std::min(A.Y, B.Y), -Reach, Height_),
-                        Clamp(std::max(A.X, B.X), Reach + 1, Width_),
-                        Clamp(std::max(A.Y, B.Y), Reach + 1, Height_)};
+    const std::int64_t Reach = Scale_.PenWidth(Op.PenWidth) / 2 + 1;
+    const TRect Changed{Clamp(std::min(A.x, B.x), -Reach, Width_),
+                        Clamp(std::min(A.y, B.y), -Reach, Height_),
+                        Clamp(std::max(A.x, B.x), Reach + 1, Width_),
+                        Clamp(std::max(A.y, B.y), Reach + 1, Height_)};
     if (Repaint_ && Changed.Width() > 0 && Changed.Height() > 0) Repaint_(Changed);
     if (OnChange) OnChange(Op, Changed);
 }

@@ -23,11 +23,35 @@ namespace vcl_fltk {
 
 namespace {
 
+// The toolkit's thin raised box with its one-pixel bevel as many pixels
+// wide as the scale makes it.
+constexpr Fl_Boxtype ScaledThinUpBox = FL_FREE_BOXTYPE;
+
+void DrawScaledThinUpBox(int X, int Y, int W, int H, Fl_Color C) {
+    const int Bevel = DesktopScale().PenWidth(1);
+    fl_color(C);
+    fl_rectf(X + Bevel, Y + Bevel, W - 2 * Bevel, H - 2 * Bevel);
+    Fl_Box_Draw_F* const Frame = Fl::get_boxtype(FL_THIN_UP_FRAME);
+    for (int I = 0; I < Bevel; ++I)
+        Frame(X + I, Y + I, W - 2 * I, H - 2 * I, C);
+}
+
+Fl_Boxtype PanelBox() {
+    if (DesktopScale() == TScale{}) return FL_THIN_UP_BOX;
+    static const bool Registered = [] {
+        const int Bevel = DesktopScale().PenWidth(1);
+        Fl::set_boxtype(ScaledThinUpBox, DrawScaledThinUpBox, Bevel, Bevel, 2 * Bevel, 2 * Bevel);
+        return true;
+    }();
+    (void)Registered;
+    return ScaledThinUpBox;
+}
+
 class TPanelPeer : public TPeer<Fl_Group, TNativePanel> {
   public:
     TPanelPeer() : TPeer(0, 0, 0, 0) {
         end();
-        box(FL_THIN_UP_BOX);
+        box(PanelBox());
         // Children keep their place and size.
         resizable(nullptr);
     }
@@ -126,20 +150,24 @@ class TButtonPeer : public TPeer<TPushButton, TNativeButton> {
 constexpr int GlyphSize = 16;
 constexpr int GlyphGap = 4;
 
-// An open door with an arrow leaving through it.
-void DrawCloseGlyph(int X, int Y, bool Active) {
+// An open door with an arrow leaving through it, GlyphSize square at scale
+// S: each of its pixels S wide.
+void DrawCloseGlyph(int X, int Y, bool Active, TScale S) {
     const Fl_Color Frame = Active ? fl_rgb_color(64, 64, 64) : FL_INACTIVE_COLOR;
     const Fl_Color Door = Active ? fl_rgb_color(160, 96, 40) : FL_INACTIVE_COLOR;
     const Fl_Color Arrow = Active ? fl_rgb_color(0, 128, 0) : FL_INACTIVE_COLOR;
+    const auto P = [S](int V) { return S.Apply(V); };
+    const int Line = S.PenWidth(1);
     fl_color(Frame);
-    fl_rect(X + 1, Y + 1, 9, 14);
+    for (int I = 0; I < Line; ++I)
+        fl_rect(X + P(1) + I, Y + P(1) + I, P(9) - 2 * I, P(14) - 2 * I);
     fl_color(Door);
-    fl_polygon(X + 2, Y + 2, X + 6, Y + 4, X + 6, Y + 15, X + 2, Y + 14);
+    fl_polygon(X + P(2), Y + P(2), X + P(6), Y + P(4), X + P(6), Y + P(15), X + P(2), Y + P(14));
     fl_color(Frame);
-    fl_point(X + 5, Y + 9);
+    fl_rectf(X + P(5), Y + P(9), Line, Line);
     fl_color(Arrow);
-    fl_rectf(X + 8, Y + 7, 5, 3);
-    fl_polygon(X + 12, Y + 4, X + 15, Y + 8, X + 12, Y + 12);
+    fl_rectf(X + P(8), Y + P(7), P(5), P(3));
+    fl_polygon(X + P(12), Y + P(4), X + P(15), Y + P(8), X + P(12), Y + P(12));
 }
 
 class TBitButtonPeer : public TButtonPeer {
@@ -158,13 +186,15 @@ class TBitButtonPeer : public TButtonPeer {
         int LabelW = 0;
         int LabelH = 0;
         measure_label(LabelW, LabelH);
-        const int Total = (Glyph ? GlyphSize + GlyphGap : 0) + LabelW;
+        const TScale S = DesktopScale();
+        const int Size = S.Apply(GlyphSize);
+        const int Total = (Glyph ? Size + S.Apply(GlyphGap) : 0) + LabelW;
         // Content moves by a pixel while the button is held down.
         const int Shift = Down ? 1 : 0;
         int X = x() + (w() - Total) / 2 + Shift;
         if (Glyph) {
-            DrawCloseGlyph(X, y() + (h() - GlyphSize) / 2 + Shift, active_r() != 0);
-            X += GlyphSize + GlyphGap;
+            DrawCloseGlyph(X, y() + (h() - Size) / 2 + Shift, active_r() != 0, S);
+            X += Size + S.Apply(GlyphGap);
         }
         draw_label(X, y() + Shift, LabelW, h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
         if (Fl::focus() == this) draw_focus();

@@ -87,20 +87,15 @@ void IgnoreWarning(const char* /*Format*/, ...) {}
 
 }  // namespace
 
-void OpenDisplay() {
-    EnsureToolkit();
-    if (fl_display != nullptr) return;
+bool TryOpenDisplay() {
+    if (fl_display != nullptr) return true;
     const char* Name = std::getenv("DISPLAY");
-    if (Name == nullptr || *Name == '\0') {
-        std::fprintf(stderr, "%s: cannot open display: DISPLAY is not set\n",
-                     ProgramName().c_str());
-        std::exit(EXIT_FAILURE);
-    }
+    if (Name == nullptr || *Name == '\0') return false;
     std::setlocale(LC_CTYPE, "");
     DeferInputMethod();
     XSetErrorHandler(OnError);
     Display* D = XOpenDisplay(nullptr);
-    if (D == nullptr) Fl::fatal("Can't open display: %s", XDisplayName(nullptr));
+    if (D == nullptr) return false;
     InternAtoms(D);
     // The toolkit warns that it found no input method: it is not meant to.
     void (*Warning)(const char*, ...) = Fl::warning;
@@ -111,6 +106,19 @@ void OpenDisplay() {
     Fl::event_dispatch(DispatchThroughInputMethod);
     ReportLostDisplay();
     GuardSelections();
+    return true;
+}
+
+void OpenDisplay() {
+    EnsureToolkit();
+    if (TryOpenDisplay()) return;
+    const char* Name = std::getenv("DISPLAY");
+    if (Name == nullptr || *Name == '\0') {
+        std::fprintf(stderr, "%s: cannot open display: DISPLAY is not set\n",
+                     ProgramName().c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    Fl::fatal("Can't open display: %s", XDisplayName(nullptr));
 }
 
 }  // namespace vcl_fltk

@@ -49,7 +49,7 @@ class TTextLines : public Fl_Widget {
         : Fl_Widget(X, Y, W, H), Lines_(Lines) {}
 
     void draw() override {
-        fl_font(FL_HELVETICA, FontSize);
+        fl_font(FL_HELVETICA, DesktopScale().Apply(FontSize));
         fl_color(FL_FOREGROUND_COLOR);
         const int LineHeight = fl_height();
         const int Baseline = LineHeight - fl_descent();
@@ -76,7 +76,7 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const TRect Area = MonitorWorkArea(Fl::first_window());
     const int AreaW = Area.Width();
     const int AreaH = Area.Height();
-    fl_font(FL_HELVETICA, FontSize);
+    fl_font(FL_HELVETICA, DesktopScale().Apply(FontSize));
     const auto Measure = [](std::string_view S) { return FallbackTextWidth(S); };
 
     // As wide as three quarters of the work area at most, as tall as all of

@@ -54,8 +54,8 @@ void MeasureLiteral(const Fl_Label* L, int& W, int& H) {
 
 void EnsureToolkit() {
     static const bool Done = [] {
-        // Sizes are pixels: the platform's 8-point font at 96 dpi.
-        FL_NORMAL_SIZE = FontSize;
+        // Sizes are pixels: the platform's 8-point font at 96 dpi, scaled
+        // below once the rest is set up.
         // Arial's metrics fit layouts made for the platform's font; DejaVu,
         // the fallback, is about a fifth wider.
         Fl::set_font(FL_HELVETICA, " Liberation Sans,DejaVu Sans");
@@ -64,6 +64,7 @@ void EnsureToolkit() {
         Fl::background(GetRValue(Face), GetGValue(Face), GetBValue(Face));
         Fl::set_labeltype(LiteralLabel, DrawLiteral, MeasureLiteral);
         Fl::fatal = Fatal;
+        FL_NORMAL_SIZE = DesktopScale().Apply(FontSize);
         return true;
     }();
     (void)Done;

@@ -11,6 +11,7 @@
 
 #include "raster/Bitmap.h"
 #include "vcl/Graphics.h"
+#include "vcl/Scale.h"
 
 namespace vcl_fltk {
 
@@ -20,6 +21,15 @@ void EnsureToolkit();
 
 // Opens the display, or reports why not and exits with status 1.
 void OpenDisplay();
+// Opens the display if it can, quietly; needs no toolkit set up. True if
+// it is open.
+bool TryOpenDisplay();
+
+// The desktop's scale, decided once: CLIPDEMO_SCALE (a decimal factor,
+// e.g. 1.5) if set, else GDK_SCALE (a whole factor), else Xft.dpi of the
+// root window's resources; 1 where none says. Opens the display for
+// Xft.dpi if it can.
+TScale DesktopScale();
 
 // The program's file name without directories.
 const std::string& ProgramName();
@@ -28,6 +38,7 @@ const std::string& ProgramName();
 // in the labels of buttons (the widgets that ask for it), as on the platform.
 inline constexpr Fl_Labeltype LiteralLabel = FL_FREE_LABELTYPE;
 
+// At scale 1; the toolkit's sizes are DesktopScale() times these.
 inline constexpr int FontSize = 11;
 
 Fl_Color ToFl(TColor C);

@@ -63,6 +63,7 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         SetGroupChildren(*this, Children);
     }
 
+    TScale Scale() const override { return DesktopScale(); }
     void SetCaption(const std::string& Caption) override {
         Caption_ = Caption;
         copy_label(Caption_.c_str());

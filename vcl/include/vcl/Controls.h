@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vcl/Classes.h"
+#include "vcl/Scale.h"
 #include "vcl/WidgetSet.h"
 
 class TWinControl;
@@ -12,7 +13,8 @@ class TCustomForm;
 // A visible element of a form. Its owner (the form, for controls built from
 // a form description) deletes it; its Parent is the control it is drawn in,
 // and deleting a parent deletes its children too. Left and Top are relative
-// to the Parent's client area; all sizes are pixels.
+// to the Parent's client area; all sizes are pixels at 96 dpi, which the
+// peer gets multiplied by the scale of the form's window.
 class TControl : public TComponent {
   public:
     ~TControl() override;
@@ -52,6 +54,10 @@ class TControl : public TComponent {
     // The form the control is on, or nullptr.
     TCustomForm* ParentForm() const;
 
+    // The scale of the window the control is in (its form's); 1 while it is
+    // in none.
+    virtual TScale Scale() const;
+
     // The native peer.
     TNativeControl& Handle() const { return *Native_; }
 
@@ -83,6 +89,8 @@ class TControl : public TComponent {
     void Detach();
     // Hands the children's order to the peer.
     void ArrangeChildren();
+    // Gives the bounds to the peer, scaled.
+    void PlacePeer();
 
     std::unique_ptr<TNativeControl> Native_;
     TWinControl* Parent_ = nullptr;

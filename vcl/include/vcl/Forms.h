@@ -25,7 +25,10 @@
 // its position (poDesigned) or described by its outer size asks the manager
 // for its frame before it is shown, so that the frame has that place and
 // size from the start; where no manager says, the client area takes them.
-// Escape does not close a form; its close box does.
+// Escape does not close a form; its close box does. Sizes and places are
+// pixels at 96 dpi, as everywhere in the layer; the window's scale (its
+// peer's) multiplies them on the screen, and the Canvas is a bitmap of the
+// scaled client size drawing at that scale.
 class TForm : public TCustomForm, private TNativeWindow::TEvents {
   public:
     explicit TForm(TComponent* AOwner);
@@ -62,6 +65,7 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     void Close() override;
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    TScale Scale() const override { return Peer_.Scale(); }
 
   private:
     std::string GetCaption() const { return Caption_; }
@@ -85,6 +89,9 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     TColor Color_ = clBtnFace;
     int ClientWidth_ = 0;
     int ClientHeight_ = 0;
+    // The client size on the screen, in device pixels.
+    int ClientWidthPx_ = 0;
+    int ClientHeightPx_ = 0;
     bool Sized_ = false;      // the first OnResize has been fired
     bool OuterSize_ = false;  // the description gave the outer size
     TRect ExpectedFrame_;     // the frame asked for before showing

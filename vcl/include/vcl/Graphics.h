@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "raster/Bitmap.h"
+#include "raster/Point.h"
 #include "vcl/Classes.h"
+#include "vcl/Scale.h"
 
 // Colours, pens, brushes and the canvas every drawing goes through.
 
@@ -77,6 +79,10 @@ std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op);
 // inside the box its corners span; coordinates are 64-bit and anything off
 // the bitmap is cut off at no cost (a line with a point beyond ±2^60 throws
 // std::out_of_range and draws nothing). Pen and brush persist between calls.
+// At a scale s, the bitmap is in device pixels: a point (x, y) of a drawing
+// call lands on (x·s, y·s) rounded as TScale does, a pen of width w draws
+// max(1, round(w·s)) pixels wide, and the ±2^60 limit holds for the scaled
+// point; everything else here (sizes, Pixels, changed areas) is the bitmap's.
 // The bitmap is allocated at the first drawing call (or the first Bitmap()):
 // until then the canvas is all its fill, and costs no memory.
 class TCanvas : public TObject {
@@ -86,7 +92,7 @@ class TCanvas : public TObject {
 
     // A canvas of Width × Height pixels (each ≥ 0), filled with Fill.
     // Repaint: the owner's, called after every change of the bitmap.
-    TCanvas(int Width, int Height, TColor Fill, TRepaint Repaint = nullptr);
+    TCanvas(int Width, int Height, TColor Fill, TRepaint Repaint = nullptr, TScale Scale = {});
     ~TCanvas() override;
 
     TPen* const Pen;
@@ -119,6 +125,7 @@ class TCanvas : public TObject {
     // Fill() in place of the bitmap.
     bool HasPicture() const { return Bitmap_.has_value(); }
     TColor Fill() const { return Fill_; }
+    TScale Scale() const { return Scale_; }
 
     // For the owner, whose client area changed: keeps the picture at the
     // top-left, cuts what no longer fits, and fills new area with Fill;
@@ -129,9 +136,10 @@ class TCanvas : public TObject {
     TPoint GetPenPos() const { return PenPos_; }
     void SetPenPos(const TPoint& P) { MoveTo(P.X, P.Y); }
     raster::Bitmap& Picture() const;
-    // After a drawing call whose ink lies within the box of A and B
-    // (unclipped, the pen's width left to add).
-    void Drawn(const TCanvasOperation& Op, TPoint A, TPoint B);
+    raster::Point Device(TPoint P) const { return {Scale_.Apply(P.X), Scale_.Apply(P.Y)}; }
+    // After a drawing call whose ink lies within the box of device points A
+    // and B (unclipped, the pen's width left to add).
+    void Drawn(const TCanvasOperation& Op, raster::Point A, raster::Point B);
 
     TRepaint Repaint_;
     TPen Pen_;
@@ -139,6 +147,7 @@ class TCanvas : public TObject {
     int Width_;
     int Height_;
     TColor Fill_;
+    TScale Scale_;
     mutable std::optional<raster::Bitmap> Bitmap_;
     TPoint PenPos_;
 };

@@ -13,7 +13,7 @@
 // platform's element, updates it when told, and reports what the user did
 // to the events it was made with. A backend (a folder under vcl/) defines
 // all of them and WidgetSet(); a program picks its backend when linked.
-// Pixels; a child's bounds are relative to its parent's client area, a
+// Device pixels; a child's bounds are relative to its parent's client area, a
 // window's are its client area's on the screen. Text is UTF-8, shown
 // literally but for '&' in a button's caption, which marks its access key
 // ("&&": a plain '&'). Reports come from the loop, except where said.
@@ -67,6 +67,10 @@ class TNativeWindow : public TNativeContainer {
     };
 
     virtual void SetCaption(const std::string& Caption) = 0;
+    // How many device pixels the window's controls and canvas get for one
+    // of the layer's (its bounds and every child's are given scaled), as the
+    // desktop wants it; fixed from the peer's creation.
+    virtual TScale Scale() const = 0;
     // The control's, which sets nullptr before the peer goes.
     virtual void SetCanvas(const TCanvas* Canvas) = 0;
     // The canvas changed within Area.

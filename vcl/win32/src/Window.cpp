@@ -44,6 +44,8 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
         SetWindowChildren(Handle_, Children);
     }
 
+    // Scale 1 for now: the window is not yet aware of its screen's density.
+    TScale Scale() const override { return {}; }
     void SetCaption(const std::string& Caption) override {
         SetWindowTextW(Handle_, Widen(Caption).c_str());
     }

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# segclip at the desktop's scale, on an X server of this test's own: Xft.dpi
+# set with xrdb, GDK_SCALE over it, CLIPDEMO_SCALE over both. Each case
+# checks the client area's size and place and where the picture's key pixels
+# land: the frame, the 3-pixel segment, a crossing segment's parts.
+#   scaled.sh SEGCLIP
+set -euo pipefail
+program=${1:?usage: scaled.sh SEGCLIP}
+lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
+# shellcheck source=../x11/lib.sh
+source "$lib"
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [[ $BASHPID == "$$" ]] || return 0
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    if [[ -n ${x11_xvfb_pid:-} ]]; then kill "$x11_xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A screen, and a work area off its centre, that hold the window at 200 %.
+x11_start_xvfb "$work" -screen 0 2560x1600x24
+export DISPLAY=$x11_display
+area_x=100 area_y=50 area_w=2300 area_h=1500
+xprop -root -format _NET_WORKAREA 32c -set _NET_WORKAREA "$area_x, $area_y, $area_w, $area_h"
+unset CLIPDEMO_SCALE GDK_SCALE
+
+# Each case: its name, the Xft.dpi resource (- for none), the environment,
+# and the scale in per cent it gives.
+cases=(
+    "Xft.dpi 192|192||200"
+    "Xft.dpi 144|144||150"
+    "GDK_SCALE over Xft.dpi|144|GDK_SCALE=2|200"
+    "CLIPDEMO_SCALE over both|192|GDK_SCALE=1 CLIPDEMO_SCALE=1.5|150"
+)
+
+maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
+
+# s V: V pixels at the case's scale, rounded half up.
+s() { echo $(((2 * $1 * pct + 100) / 200)); }
+pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
+# expect NAME X Y R,G,B, X and Y at scale 1.
+expect_at() {
+    local x y
+    x=$(s "$2") y=$(s "$3")
+    if x11_wait_for 10 pixel_is "$x" "$y" "$4"; then
+        x11_check "$case: $1" "$4" "$4"
+    else
+        x11_check "$case: $1" "$4" "$(x11_pixel "$win" "$x" "$y")"
+    fi
+}
+# expect_px NAME X Y R,G,B, X and Y in the window's pixels.
+expect_px() {
+    if x11_wait_for 10 pixel_is "$2" "$3" "$4"; then
+        x11_check "$case: $1" "$4" "$4"
+    else
+        x11_check "$case: $1" "$4" "$(x11_pixel "$win" "$2" "$3")"
+    fi
+}
+click_at() { xdotool mousemove --window "$win" "$(s "$1")" "$(s "$2")" click --delay 0 1; }
+fields() {
+    local -a at=(520 22 520 46 520 70 520 94)
+    local i
+    for i in 0 1 2 3; do
+        click_at "${at[2 * i]}" "${at[2 * i + 1]}"
+        xdotool key ctrl+a type -- "${@:i+1:1}"
+    done
+}
+
+for entry in "${cases[@]}"; do
+    IFS='|' read -r case dpi environment pct <<<"$entry"
+    printf 'Xft.dpi: %s\n' "$dpi" | xrdb -nocpp -load
+    # shellcheck disable=SC2086 # the case's settings, one word each
+    env $environment "$program" </dev/null &
+    pid=$!
+    win=$(x11_find_window "$pid" segclip)
+    if [[ -z $win ]]; then
+        x11_check "$case: a window appears" yes no
+        continue
+    fi
+    xdotool windowfocus --sync "$win"
+    w=$(s 631) h=$(s 255)
+    x11_check "$case: client area, centred in the work area" \
+        "${w}x${h}+$((area_x + (area_w - w) / 2))+$((area_y + (area_h - h) / 2))" \
+        "$(x11_geometry "$win")"
+    expect_at "the frame's top side" 100 10 "$green"
+    expect_at "the frame's left side" 30 100 "$green"
+    expect_at "above the frame" 100 6 "$maroon"
+
+    # The default segment runs down the frame's right side, x = 430: a pen
+    # 3 pixels wide, scaled and rounded, centred there (an even width leans
+    # left).
+    click_at 532 128
+    x=$(s 430) pen=$(s 3)
+    first=$((x - pen / 2)) last=$((x - pen / 2 + pen - 1)) y=$(s 100)
+    expect_px "the segment's left edge" "$first" "$y" "$black"
+    expect_px "the segment's right edge" "$last" "$y" "$black"
+    expect_px "left of the segment" $((first - 1)) "$y" "$maroon"
+    expect_px "right of the segment" $((last + 1)) "$y" "$maroon"
+
+    fields -1 1 9 3
+    click_at 532 128
+    expect_at "crossing: black inside" 230 110 "$black"
+    expect_at "crossing: aqua left of the window" 10 154 "$aqua"
+    expect_at "crossing: aqua right of the window" 450 66 "$aqua"
+
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+done
+
+echo "$x11_failures failed"
+((x11_failures == 0))

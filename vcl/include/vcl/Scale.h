@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+// How many device pixels a pixel of the layer's is: PixelsPerInch / 96, an
+// exact rational (96 is 1, 144 is 1.5, 192 is 2). Every result is the exact
+// product rounded to the nearest integer, a half going up, so that a whole
+// picture moves by the same rounding; none overflows.
+struct TScale {
+    int PixelsPerInch = Base;  // 1 … 96 · 64
+
+    static constexpr int Base = 96;
+    static constexpr std::int64_t Far = std::int64_t{1} << 62;
+
+    // V · s rounded; beyond ±2^62 the result is clamped there (far past any
+    // bitmap, and still past the line-drawing limit).
+    constexpr std::int64_t Apply(std::int64_t V) const {
+        // V = Q · 96 + R with 0 ≤ R < 96, so V · s = Q · ppi + R · ppi / 96.
+        std::int64_t Q = V / Base;
+        std::int64_t R = V % Base;
+        if (R < 0) {
+            R += Base;
+            --Q;
+        }
+        const std::int64_t Limit = Far / PixelsPerInch;
+        if (Q > Limit) return Far;
+        if (Q < -Limit) return -Far;
+        const std::int64_t Result =
+            Q * PixelsPerInch + (2 * R * PixelsPerInch + Base) / (std::int64_t{2} * Base);
+        return std::clamp(Result, -Far, Far);
+    }
+    constexpr int Apply(int V) const {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(Apply(std::int64_t{V}), INT32_MIN, INT32_MAX));
+    }
+    // The device pixels a pen of Width draws: max(1, round(Width · s)).
+    constexpr int PenWidth(int Width) const { return std::max(Apply(Width), 1); }
+    // The layer's pixels for V device pixels, rounded as Apply does; undoes
+    // Apply whenever s ≥ 1.
+    constexpr int Unapply(int V) const {
+        const std::int64_t N = 2 * std::int64_t{V} * Base + PixelsPerInch;
+        const std::int64_t D = 2 * std::int64_t{PixelsPerInch};
+        return static_cast<int>(N / D - (N % D < 0 ? 1 : 0));
+    }
+
+    friend constexpr bool operator==(TScale, TScale) = default;
+};
