@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -158,6 +159,46 @@ TEST(ScaledCanvas, TheLineLimitHoldsForTheScaledPoint) {
     EXPECT_THROW(C.LineTo(P59 + 1, 1), std::out_of_range);
     C.MoveTo(0, 0);
     EXPECT_THROW(C.LineTo(std::numeric_limits<std::int64_t>::min(), 1), std::out_of_range);
+}
+
+// A change of scale keeps the picture, each pixel shown at the new size;
+// what is drawn next lands at the new scale.
+TEST(ScaledCanvas, KeepsItsPictureThroughAChangeOfScale) {
+    struct {
+        const char* Name;
+        TScale S;
+        int Width, Height;
+        std::function<bool(int, int)> Black;
+    } const Cases[] = {
+        {"to 2", Two, 8, 4, [](int X, int Y) { return X <= 3 && Y <= 1; }},
+        // Pixel x' shows ⌊(2x' + 1) / 3⌋: columns 0, 1, 1, 2, 3, 3.
+        {"to 1.5", OneAndAHalf, 6, 3, [](int X, int Y) { return X <= 2 && Y == 0; }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TCanvas Canvas(4, 2, clWhite);
+        Canvas.Pen->Color = clBlack;
+        Canvas.MoveTo(0, 0);
+        Canvas.LineTo(2, 0);
+        Canvas.SetScale(C.S);
+        ASSERT_EQ(Canvas.Width(), C.Width);
+        ASSERT_EQ(Canvas.Height(), C.Height);
+        for (int Y = 0; Y < C.Height; ++Y) {
+            for (int X = 0; X < C.Width; ++X) {
+                EXPECT_EQ(Canvas.Pixels(X, Y), C.Black(X, Y) ? clBlack : clWhite)
+                    << "at (" << X << ", " << Y << ")";
+            }
+        }
+    }
+    TCanvas Canvas(4, 2, clWhite);
+    Canvas.SetScale(Two);
+    EXPECT_FALSE(Canvas.HasPicture()) << "with nothing drawn it stays all its fill";
+    Canvas.Pen->Color = clRed;
+    Canvas.MoveTo(0, 1);
+    Canvas.LineTo(1, 1);
+    EXPECT_EQ(Canvas.Pixels(0, 1), clRed);
+    EXPECT_EQ(Canvas.Pixels(1, 2), clRed) << "the next line is drawn at the new scale";
+    EXPECT_EQ(Canvas.Pixels(2, 2), clWhite);
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ void TControl::PlacePeer() {
     Native_->SetBounds(S.Apply(Left_), S.Apply(Top_), S.Apply(Width_), S.Apply(Height_));
 }
 
+void TControl::ApplyScale() {
+    PlacePeer();
+    for (TControl* C : Controls_)
+        C->ApplyScale();
+}
+
 TScale TControl::Scale() const {
     const TControl* Top = this;
     while (Top->Parent_ != nullptr)

@@ -9,6 +9,11 @@ TImage::~TImage() {
     Peer_.SetCanvas(nullptr);
 }
 
+void TImage::ApplyScale() {
+    TControl::ApplyScale();
+    if (Canvas_) Canvas_->SetScale(Scale());
+}
+
 TCanvas* TImage::GetCanvas() {
     if (!Canvas_) {
         const TScale S = Scale();

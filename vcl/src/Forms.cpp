@@ -80,6 +80,16 @@ void TForm::Resized(int W, int H) {
     if (Sized_ && OnResize) DispatchEvent(this, [this] { OnResize(this); });
 }
 
+void TForm::ScaleChanged() {
+    const TScale S = Scale();
+    Canvas_->SetScale(S);
+    const TRect F = FrameNow();
+    Peer_.SetBounds(S.Apply(Left_) + F.Left, S.Apply(Top_) + F.Top, S.Apply(ClientWidth_),
+                    S.Apply(ClientHeight_));
+    for (TControl* C : Controls_)
+        C->ApplyScale();
+}
+
 bool TForm::TabPressed(bool Forward) {
     const std::vector<TControl*> Stops = TabStops();
     if (Stops.empty()) return false;

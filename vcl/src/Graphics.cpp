@@ -108,6 +108,34 @@ raster::Bitmap& TCanvas::Picture() const {
     return *Bitmap_;
 }
 
+void TCanvas::SetScale(TScale Scale) {
+    if (Scale == Scale_) return;
+    const std::int64_t Old = Scale_.PixelsPerInch;
+    const std::int64_t New = Scale.PixelsPerInch;
+    // Sizes and source pixels round half up, as TScale does.
+    const auto Resize = [&](int V) {
+        return static_cast<int>((std::int64_t{2} * V * New + Old) / (2 * Old));
+    };
+    const int W = Resize(Width_);
+    const int H = Resize(Height_);
+    if (Bitmap_) {
+        raster::Bitmap Scaled(W, H, Rgb(Fill_));
+        const auto Source = [&](int V, int Limit) {
+            return std::min(static_cast<int>(((std::int64_t{2} * V + 1) * Old) / (2 * New)),
+                            Limit - 1);
+        };
+        for (int Y = 0; Y < H; ++Y) {
+            for (int X = 0; X < W; ++X)
+                Scaled.set_pixel(X, Y, Bitmap_->pixel(Source(X, Width_), Source(Y, Height_)));
+        }
+        Bitmap_ = std::move(Scaled);
+    }
+    Scale_ = Scale;
+    Width_ = W;
+    Height_ = H;
+    if (Repaint_) Repaint_({0, 0, Width_, Height_});
+}
+
 void TCanvas::SetSize(int Width, int Height, TColor Fill) {
     if (Bitmap_ && (Width != Width_ || Height != Height_)) {
         raster::Bitmap Resized(Width, Height, Rgb(Fill));

@@ -61,6 +61,10 @@ class TControl : public TComponent {
     // The native peer.
     TNativeControl& Handle() const { return *Native_; }
 
+    // For the form, once its window's scale changed: the bounds to the peer
+    // anew, and so for every child.
+    virtual void ApplyScale();
+
   protected:
     TControl(TComponent* AOwner, std::unique_ptr<TNativeControl> Native);
 

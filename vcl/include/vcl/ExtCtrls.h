@@ -18,7 +18,8 @@ class TPanel : public TWinControl {
 // A picture the program draws on. The canvas is a bitmap of the control's
 // size at the time of first use, created white, with a white brush; it is
 // kept for the control's life and shown on every repaint. Before the first
-// use the control shows nothing (its parent's background).
+// use the control shows nothing (its parent's background). Through a change
+// of its window's scale it keeps its picture, shown at the new scale.
 class TImage : public TControl {
     class TCanvasRef {
       public:
@@ -40,6 +41,8 @@ class TImage : public TControl {
     TCanvasRef Canvas{this};
     // Whether the bitmap exists yet.
     bool HasCanvas() const { return Canvas_ != nullptr; }
+
+    void ApplyScale() override;
 
   private:
     TCanvas* GetCanvas();

@@ -82,6 +82,7 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     void CloseRequested() override { Close(); }
     void Moved(int X, int Y) override;
     void Resized(int W, int H) override;
+    void ScaleChanged() override;
     bool TabPressed(bool Forward) override;
 
     TNativeWindow& Peer_;

@@ -131,6 +131,11 @@ class TCanvas : public TObject {
     // top-left, cuts what no longer fits, and fills new area with Fill;
     // with nothing drawn yet the canvas is all Fill.
     void SetSize(int Width, int Height, TColor Fill);
+    // For the owner, whose window's scale changed: later calls draw at
+    // Scale, and the picture so far is kept, shown at the new scale (each
+    // pixel repeated or dropped, nearest first) in a bitmap of the size
+    // multiplied by new / old, rounded as TScale rounds.
+    void SetScale(TScale Scale);
 
   private:
     TPoint GetPenPos() const { return PenPos_; }

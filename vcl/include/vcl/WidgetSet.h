@@ -59,6 +59,9 @@ class TNativeWindow : public TNativeContainer {
         // The client area moved or changed size (also inside SetBounds, Show).
         virtual void Moved(int Left, int Top) = 0;
         virtual void Resized(int Width, int Height) = 0;
+        // Scale() changed (the window went to a screen of another density):
+        // the layer gives every bound anew.
+        virtual void ScaleChanged() = 0;
         // Tab (Shift+Tab: not Forward) that no child used; true if handled.
         virtual bool TabPressed(bool Forward) = 0;
 
@@ -69,7 +72,7 @@ class TNativeWindow : public TNativeContainer {
     virtual void SetCaption(const std::string& Caption) = 0;
     // How many device pixels the window's controls and canvas get for one
     // of the layer's (its bounds and every child's are given scaled), as the
-    // desktop wants it; fixed from the peer's creation.
+    // desktop wants it for the screen the window is on.
     virtual TScale Scale() const = 0;
     // The control's, which sets nullptr before the peer goes.
     virtual void SetCanvas(const TCanvas* Canvas) = 0;
