@@ -8,19 +8,8 @@ lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
 # shellcheck source=../x11/lib.sh
 source "$lib"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    if [[ -n ${x11_xvfb_pid:-} ]]; then kill "$x11_xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 # A server of this test's own: it is the one to die.
-x11_start_xvfb "$work"
-export DISPLAY=$x11_display
+x11_own_server
 "$program" </dev/null 2>"$work/stderr" &
 pid=$!
 if [[ -z $(x11_find_window "$pid" segclip || true) ]]; then

@@ -10,19 +10,8 @@ lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
 # shellcheck source=../x11/lib.sh
 source "$lib"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    if [[ -n ${x11_xvfb_pid:-} ]]; then kill "$x11_xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 # A screen, and a work area off its centre, that hold the window at 200 %.
-x11_start_xvfb "$work" -screen 0 2560x1600x24
-export DISPLAY=$x11_display
+x11_own_server -screen 0 2560x1600x24
 area_x=100 area_y=50 area_w=2300 area_h=1500
 xprop -root -format _NET_WORKAREA 32c -set _NET_WORKAREA "$area_x, $area_y, $area_w, $area_h"
 unset CLIPDEMO_SCALE GDK_SCALE

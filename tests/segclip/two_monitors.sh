@@ -10,18 +10,7 @@ lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
 # shellcheck source=../x11/lib.sh
 source "$lib"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    if [[ -n ${x11_xvfb_pid:-} ]]; then kill "$x11_xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-x11_start_xvfb "$work" -screen 0 2304x1024x24
-export DISPLAY=$x11_display
+x11_own_server -screen 0 2304x1024x24
 xrandr --setmonitor left 1280/338x1024/270+0+0 screen >/dev/null
 xrandr --setmonitor right 1024/270x768/203+1280+0 none >/dev/null
 x11_check "two monitors" 2 "$(xrandr --listmonitors | sed -n 's/^Monitors: //p')"

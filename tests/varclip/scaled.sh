@@ -9,18 +9,7 @@ lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
 # shellcheck source=../x11/lib.sh
 source "$lib"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    if [[ -n ${x11_xvfb_pid:-} ]]; then kill "$x11_xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-x11_start_xvfb "$work" -screen 0 2560x1600x24
-export DISPLAY=$x11_display
+x11_own_server -screen 0 2560x1600x24
 unset CLIPDEMO_SCALE GDK_SCALE
 
 # Each case: its name, Xft.dpi, the environment, the scale in per cent.

@@ -24,6 +24,25 @@ x11_wait_for() {
 # and centring on the screen give different places.
 x11_work_area="100, 50, 1100, 900"
 
+# x11_own_server [SCREEN ARGS...]: an X server of the calling test's own,
+# as x11_start_xvfb starts it, with DISPLAY set to it and a scratch folder in
+# $work. On exit the program under test ($pid, once the test sets it), the
+# server and the folder go.
+x11_own_server() {
+    work=$(mktemp -d)
+    pid=
+    trap x11_own_server_cleanup EXIT
+    x11_start_xvfb "$work" "$@"
+    export DISPLAY=$x11_display
+}
+
+x11_own_server_cleanup() {
+    [[ $BASHPID == "$$" ]] || return 0
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    if [[ -n ${x11_xvfb_pid:-} ]]; then kill "$x11_xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+
 # x11_start_xvfb DIR [SCREEN ARGS...]: starts an Xvfb on a display the server
 # picks itself (-displayfd), in a session of its own and with every
 # descriptor redirected (CTest waits for whoever holds its pipes), waits
