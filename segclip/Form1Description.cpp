@@ -1,6 +1,6 @@
 #include "Form1Description.h"
 
-const TFormDescription Form1Description{
+const TFormDescription<TForm1> Form1Description{
     .Caption = "Кирус-Бек",
     .ClientWidth = 631,
     .ClientHeight = 255,
@@ -12,7 +12,7 @@ const TFormDescription Form1Description{
     .OnResize = &TForm1::FormResize,
     .Controls =
         {
-            TDescription<TPanel>{
+            TDescription<TPanel, TForm1>{
                 .Control = &TForm1::Panel1,
                 .Left = 455,
                 .Top = 4,
@@ -20,7 +20,7 @@ const TFormDescription Form1Description{
                 .Height = 253,
                 .Children =
                     {
-                        TDescription<TLabel>{
+                        TDescription<TLabel, TForm1>{
                             .Control = &TForm1::Label3,
                             .Left = 8,
                             .Top = 8,
@@ -28,7 +28,7 @@ const TFormDescription Form1Description{
                             .Height = 13,
                             .Caption = "X =",
                         },
-                        TDescription<TLabel>{
+                        TDescription<TLabel, TForm1>{
                             .Control = &TForm1::Label4,
                             .Left = 8,
                             .Top = 32,
@@ -36,7 +36,7 @@ const TFormDescription Form1Description{
                             .Height = 13,
                             .Caption = "Y = ",
                         },
-                        TDescription<TLabel>{
+                        TDescription<TLabel, TForm1>{
                             .Control = &TForm1::Label6,
                             .Left = 8,
                             .Top = 56,
@@ -44,7 +44,7 @@ const TFormDescription Form1Description{
                             .Height = 13,
                             .Caption = "X =",
                         },
-                        TDescription<TLabel>{
+                        TDescription<TLabel, TForm1>{
                             .Control = &TForm1::Label7,
                             .Left = 8,
                             .Top = 88,
@@ -52,7 +52,7 @@ const TFormDescription Form1Description{
                             .Height = 13,
                             .Caption = "Y = ",
                         },
-                        TDescription<TEdit>{
+                        TDescription<TEdit, TForm1>{
                             .Control = &TForm1::EdX1,
                             .Left = 32,
                             .Top = 8,
@@ -61,7 +61,7 @@ const TFormDescription Form1Description{
                             .Text = "8",
                             .TabOrder = 4,
                         },
-                        TDescription<TEdit>{
+                        TDescription<TEdit, TForm1>{
                             .Control = &TForm1::EdY1,
                             .Left = 32,
                             .Top = 32,
@@ -70,7 +70,7 @@ const TFormDescription Form1Description{
                             .Text = "0",
                             .TabOrder = 1,
                         },
-                        TDescription<TEdit>{
+                        TDescription<TEdit, TForm1>{
                             .Control = &TForm1::EdX2,
                             .Left = 32,
                             .Top = 56,
@@ -79,7 +79,7 @@ const TFormDescription Form1Description{
                             .Text = "8",
                             .TabOrder = 2,
                         },
-                        TDescription<TEdit>{
+                        TDescription<TEdit, TForm1>{
                             .Control = &TForm1::EdY2,
                             .Left = 32,
                             .Top = 80,
@@ -88,7 +88,7 @@ const TFormDescription Form1Description{
                             .Text = "4",
                             .TabOrder = 3,
                         },
-                        TDescription<TButton>{
+                        TDescription<TButton, TForm1>{
                             .Control = &TForm1::Button1,
                             .Left = 0,
                             .Top = 112,
@@ -98,7 +98,7 @@ const TFormDescription Form1Description{
                             .TabOrder = 0,
                             .OnClick = &TForm1::Button1Click,
                         },
-                        TDescription<TBitBtn>{
+                        TDescription<TBitBtn, TForm1>{
                             .Control = &TForm1::BitBtn1,
                             .Left = -8,
                             .Top = 224,

@@ -1,6 +1,6 @@
 #include "Form1Description.h"
 
-const TFormDescription Form1Description{
+const TFormDescription<TForm1> Form1Description{
     .Caption = "Вариант 23",
     .Left = 192,
     .Top = 124,
@@ -10,14 +10,14 @@ const TFormDescription Form1Description{
     .BorderStyle = bsSizeable,
     .Controls =
         {
-            TDescription<TImage>{
+            TDescription<TImage, TForm1>{
                 .Control = &TForm1::Image1,
                 .Left = 8,
                 .Top = 40,
                 .Width = 529,
                 .Height = 249,
             },
-            TDescription<TBitBtn>{
+            TDescription<TBitBtn, TForm1>{
                 .Control = &TForm1::BitBtn1,
                 .Left = 8,
                 .Top = 8,

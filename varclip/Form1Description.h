@@ -4,4 +4,4 @@
 #include "vcl/FormDescription.h"
 
 // The main form as data; Application->CreateForm builds it.
-extern const TFormDescription Form1Description;
+extern const TFormDescription<TForm1> Form1Description;

@@ -252,31 +252,4 @@ TEST_F(FormTest, DeletingAParentDeletesItsControls) {
     EXPECT_EQ(Form->ControlCount(), 3);
 }
 
-// A property a control lacks does not compile (description_errors.sh); a
-// member of another form class is known only when the form is made.
-class TOtherForm : public TForm {
-  public:
-    explicit TOtherForm(TComponent* Owner) : TForm(Owner) {}
-    TEdit* Edit1 = nullptr;
-    void Handler(TObject* /*Sender*/) {}
-};
-
-TEST(FormDescription, MemberOfAnotherFormIsAnError) {
-    const struct {
-        const char* Name;
-        TFormDescription Description;
-    } Cases[] = {
-        {"control", {.Controls = {TDescription<TEdit>{.Control = &TOtherForm::Edit1}}}},
-        {"form handler", {.OnCreate = &TOtherForm::Handler}},
-    };
-    for (const auto& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        const int Forms = Application->ComponentCount();
-        TTestForm* Form = nullptr;
-        EXPECT_THROW(Application->CreateForm(C.Description, Form), Exception);
-        EXPECT_EQ(Form, nullptr);
-        EXPECT_EQ(Application->ComponentCount(), Forms);
-    }
-}
-
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(X11FormTest, DesignedPlaceIsTheClientAreasAndDesktopCentreTheWorkAreasMid
     EXPECT_EQ(Form->Left, 100);
     EXPECT_EQ(Form->Top, 80);
 
-    TFormDescription Centred = TestFormDescription;
+    TFormDescription<TTestForm> Centred = TestFormDescription;
     Centred.Position = poDesktopCenter;
     TTestForm* Other = nullptr;
     Application->CreateForm(Centred, Other);

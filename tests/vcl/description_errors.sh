@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A form description that gives a control a property its kind lacks must
-# not compile. Each case is compiled alone; a description that is right
+# A form description that gives a control a property its kind lacks, or
+# names a member or handler of another form class, must not compile. Each case is compiled alone; a description that is right
 # must compile, so that the failures are the properties' and not the set-up's.
 #   description_errors.sh CXX INCLUDE_DIR...
 set -uo pipefail
@@ -22,19 +22,28 @@ class TForm1 : public TCustomForm {
     TPanel* Panel1;
     void Click(TObject*);
 };
-const TFormDescription D{.Controls = {$1}};
+class TForm2 : public TCustomForm {
+  public:
+    TEdit* Edit1;
+    void Click(TObject*);
+};
+const TFormDescription<TForm1> D{$1};
 CPP
 }
 
 declare -A cases=(
-    ["a right one"]='yes|TDescription<TPanel>{.Control = &TForm1::Panel1, .TabOrder = 1, .Children = {TDescription<TEdit>{.Control = &TForm1::Edit1, .Text = "8"}}}, TDescription<TButton>{.Control = &TForm1::Button1, .Caption = "x", .OnClick = &TForm1::Click}'
-    ["Caption on an edit"]='no|TDescription<TEdit>{.Control = &TForm1::Edit1, .Caption = "x"}'
-    ["Text on a button"]='no|TDescription<TButton>{.Control = &TForm1::Button1, .Text = "x"}'
-    ["Kind on a plain button"]='no|TDescription<TButton>{.Control = &TForm1::Button1, .Kind = bkClose}'
-    ["TabOrder on a label"]='no|TDescription<TLabel>{.Control = &TForm1::Label1, .TabOrder = 1}'
-    ["Children of an edit"]='no|TDescription<TEdit>{.Control = &TForm1::Edit1, .Children = {}}'
-    ["a label member as an edit"]='no|TDescription<TEdit>{.Control = &TForm1::Label1}'
-    ["no member at all"]='no|TDescription<TEdit>{.Text = "x"}'
+    ["a right one"]='yes|.OnCreate = &TForm1::Click, .Controls = {TDescription<TPanel, TForm1>{.Control = &TForm1::Panel1, .TabOrder = 1, .Children = {TDescription<TEdit, TForm1>{.Control = &TForm1::Edit1, .Text = "8"}}}, TDescription<TButton, TForm1>{.Control = &TForm1::Button1, .Caption = "x", .OnClick = &TForm1::Click}}'
+    ["Caption on an edit"]='no|.Controls = {TDescription<TEdit, TForm1>{.Control = &TForm1::Edit1, .Caption = "x"}}'
+    ["Text on a button"]='no|.Controls = {TDescription<TButton, TForm1>{.Control = &TForm1::Button1, .Text = "x"}}'
+    ["Kind on a plain button"]='no|.Controls = {TDescription<TButton, TForm1>{.Control = &TForm1::Button1, .Kind = bkClose}}'
+    ["TabOrder on a label"]='no|.Controls = {TDescription<TLabel, TForm1>{.Control = &TForm1::Label1, .TabOrder = 1}}'
+    ["Children of an edit"]='no|.Controls = {TDescription<TEdit, TForm1>{.Control = &TForm1::Edit1, .Children = {}}}'
+    ["a label member as an edit"]='no|.Controls = {TDescription<TEdit, TForm1>{.Control = &TForm1::Label1}}'
+    ["no member at all"]='no|.Controls = {TDescription<TEdit, TForm1>{.Text = "x"}}'
+    ["a member of another form"]='no|.Controls = {TDescription<TEdit, TForm1>{.Control = &TForm2::Edit1}}'
+    ["another form's control"]='no|.Controls = {TDescription<TEdit, TForm2>{.Control = &TForm2::Edit1}}'
+    ["a handler of another form"]='no|.Controls = {TDescription<TButton, TForm1>{.Control = &TForm1::Button1, .OnClick = &TForm2::Click}}'
+    ["a form handler of another form"]='no|.OnCreate = &TForm2::Click'
 )
 for name in "${!cases[@]}"; do
     x11_check "$name compiles" "${cases[$name]%%|*}" "$(compiles "${cases[$name]#*|}")"

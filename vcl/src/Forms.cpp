@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <variant>
 #include <vector>
 
 TForm::TForm(TComponent* AOwner)
@@ -137,77 +136,6 @@ void TForm::Show() {
 
 void TForm::Close() {
     Peer_.Hide();
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-// Builds a form's controls from their descriptions.
-class TFormBuilder {
-  public:
-    TFormBuilder(TForm& Form, const std::type_info& Class) : Form_(Form), Class_(Class) {}
-
-    void Children(TWinControl& Parent, const TControlList& List) {
-        std::vector<std::pair<TControl*, int>> Given;
-        for (const auto& Item : List)
-            std::visit([&](const auto& D) { Make(Parent, D, Given); }, Item);
-        std::stable_sort(Given.begin(), Given.end(),
-                         [](const auto& A, const auto& B) { return A.second < B.second; });
-        for (std::size_t I = 0; I < Given.size(); ++I)
-            Given[I].first->TabOrder = static_cast<int>(I);
-    }
-
-    TNotifyEvent Bind(const THandler& H) const {
-        if (!H) return nullptr;
-        Check(H.Form);
-        return [&F = Form_, M = H.Member](TObject* Sender) { (F.*M)(Sender); };
-    }
-
-  private:
-    void Check(const std::type_info* Form) const {
-        if (*Form != Class_) throw Exception("a form description names a member of another form");
-    }
-
-    template <class TC>
-    void Make(TWinControl& Parent, const TDescription<TC>& D,
-              std::vector<std::pair<TControl*, int>>& Given) {
-        Check(D.Control.Form);
-        auto* C = new TC(&Form_);
-        Form_.*D.Control.Member = C;
-        C->Parent = &Parent;
-        C->SetBounds(D.Left, D.Top, D.Width, D.Height);
-        if constexpr (requires { D.Caption; }) C->Caption = D.Caption;
-        if constexpr (requires { D.Text; }) C->Text = D.Text;
-        if constexpr (requires { D.Kind; }) C->Kind = D.Kind;
-        if constexpr (requires { D.OnClick; }) C->OnClick = Bind(D.OnClick);
-        if constexpr (requires { D.Children; }) Children(*C, D.Children);
-        if constexpr (requires { D.TabOrder; }) {
-            if (D.TabOrder) Given.emplace_back(C, *D.TabOrder);
-        }
-    }
-
-    TForm& Form_;
-    const std::type_info& Class_;
-};
-
-}  // namespace
-
-void BuildForm(TForm& Form, const TFormDescription& D, const std::type_info& Class) {
-    Form.Caption = D.Caption;
-    Form.Color = D.Color;
-    Form.BorderStyle = D.BorderStyle;
-    Form.BorderIcons = D.BorderIcons;
-    Form.Position = D.Position;
-    const int W = D.ClientWidth > 0 ? D.ClientWidth : D.Width > 0 ? D.Width : Form.ClientWidth;
-    const int H = D.ClientHeight > 0 ? D.ClientHeight : D.Height > 0 ? D.Height : Form.ClientHeight;
-    // Not yet framed: the outer size is the client size.
-    Form.SetBounds(D.Left, D.Top, W, H);
-    Form.OuterSize_ = D.ClientWidth <= 0 && D.Width > 0 && D.ClientHeight <= 0 && D.Height > 0;
-    TFormBuilder Builder(Form, Class);
-    Builder.Children(Form, D.Controls);
-    Form.OnCreate = Builder.Bind(D.OnCreate);
-    Form.OnResize = Builder.Bind(D.OnResize);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <concepts>
-#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <type_traits>
-#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -18,93 +14,82 @@
 #include "vcl/StdCtrls.h"
 
 // A form as data, which Application->CreateForm builds: the form's own
-// properties and a description per control, typed by the control's kind,
-// so that a property the kind lacks does not compile:
-//   TDescription<TEdit>{.Control = &TForm1::EdX1, .Left = 32, .Text = "8"}
-// Sizes are pixels. Every member named must be of the form class being
-// created; CreateForm throws Exception otherwise.
+// properties and a description per control, typed by the control's kind and
+// the form class, so that a property the kind lacks, or a member or handler
+// of another form class, does not compile:
+//   TDescription<TEdit, TForm1>{.Control = &TForm1::EdX1, .Left = 32, .Text = "8"}
+// Sizes are pixels.
 
-// A member of a form class that holds a control of kind TC: &TForm1::EdX1.
-template <class TC>
+// A member of form class TF that holds a control of kind TC: &TForm1::EdX1.
+// It has no default, so a description without one does not compile.
+template <class TC, class TF>
 struct TField {
-    template <std::derived_from<TCustomForm> TF>
     // NOLINTNEXTLINE(google-explicit-constructor): written as &TForm1::EdX1
-    TField(TC* TF::*M) : Member(static_cast<TC * TCustomForm::*>(M)), Form(&typeid(TF)) {}
+    TField(TC* TF::*M) : Member(M) {}
 
-    TC* TCustomForm::*Member;
-    const std::type_info* Form;
+    TC* TF::*Member;
 };
 
-// A handler of a form class: &TForm1::Button1Click, or none.
-struct THandler {
-    THandler() = default;
-    THandler(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
-    template <std::derived_from<TCustomForm> TF>
-    // NOLINTNEXTLINE(google-explicit-constructor): written as &TForm1::Button1Click
-    THandler(void (TF::*M)(TObject*))
-        : Member(static_cast<void (TCustomForm::*)(TObject*)>(M)), Form(&typeid(TF)) {}
+// A handler of form class TF: &TForm1::Button1Click, or none.
+template <class TF>
+using THandler = void (TF::*)(TObject*);
 
-    explicit operator bool() const { return Member != nullptr; }
-
-    void (TCustomForm::*Member)(TObject*) = nullptr;
-    const std::type_info* Form = nullptr;
-};
-
-template <class TC>
+template <class TC, class TF>
 struct TDescription;
 
 // Controls in the order given. TabOrder: see TControl::TabOrder; those with
 // one come first, by number (equal numbers in the order given), then those
 // without, in the order given.
-using TControlList =
-    std::vector<std::variant<TDescription<TLabel>, TDescription<TEdit>, TDescription<TButton>,
-                             TDescription<TBitBtn>, TDescription<TPanel>, TDescription<TImage>>>;
+template <class TF>
+using TControlList = std::vector<
+    std::variant<TDescription<TLabel, TF>, TDescription<TEdit, TF>, TDescription<TButton, TF>,
+                 TDescription<TBitBtn, TF>, TDescription<TPanel, TF>, TDescription<TImage, TF>>>;
 
-template <>
-struct TDescription<TLabel> {
-    TField<TLabel> Control;
+template <class TF>
+struct TDescription<TLabel, TF> {
+    TField<TLabel, TF> Control;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Caption{};
 };
 
-template <>
-struct TDescription<TEdit> {
-    TField<TEdit> Control;
+template <class TF>
+struct TDescription<TEdit, TF> {
+    TField<TEdit, TF> Control;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Text{};
     std::optional<int> TabOrder{};
 };
 
-template <>
-struct TDescription<TButton> {
-    TField<TButton> Control;
+template <class TF>
+struct TDescription<TButton, TF> {
+    TField<TButton, TF> Control;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Caption{};
     std::optional<int> TabOrder{};
-    THandler OnClick{};
+    THandler<TF> OnClick = nullptr;
 };
 
-template <>
-struct TDescription<TBitBtn> {
-    TField<TBitBtn> Control;
+template <class TF>
+struct TDescription<TBitBtn, TF> {
+    TField<TBitBtn, TF> Control;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     std::string Caption{};
     TBitBtnKind Kind = bkCustom;
     std::optional<int> TabOrder{};
-    THandler OnClick{};
+    THandler<TF> OnClick = nullptr;
 };
 
-template <>
-struct TDescription<TPanel> {
-    TField<TPanel> Control;
+template <class TF>
+struct TDescription<TPanel, TF> {
+    TField<TPanel, TF> Control;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     std::optional<int> TabOrder{};
-    TControlList Children;
+    TControlList<TF> Children;
 };
 
-template <>
-struct TDescription<TImage> {
-    TField<TImage> Control;
+template <class TF>
+struct TDescription<TImage, TF> {
+    TField<TImage, TF> Control;
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
@@ -134,8 +119,9 @@ enum TPosition {
     poDesktopCenter,  // centred in the desktop's work area
 };
 
-// The form itself. A size of 0 is not given; ClientWidth and ClientHeight
-// win over Width and Height.
+// The form of class TF itself. A size of 0 is not given; ClientWidth and
+// ClientHeight win over Width and Height.
+template <class TF>
 struct TFormDescription {
     std::string Caption{};
     int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -144,7 +130,7 @@ struct TFormDescription {
     TFormBorderStyle BorderStyle = bsSizeable;
     TBorderIcons BorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition Position = poDesigned;
-    THandler OnCreate{};
-    THandler OnResize{};
-    TControlList Controls{};
+    THandler<TF> OnCreate = nullptr;
+    THandler<TF> OnResize = nullptr;
+    TControlList<TF> Controls{};
 };

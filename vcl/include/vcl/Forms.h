@@ -1,9 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "vcl/Buttons.h"
 #include "vcl/Classes.h"
@@ -101,11 +106,64 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     // The frame as it stands: the one asked for until the window is shown.
     TRect FrameNow() const { return Peer_.Shown() ? Peer_.Frame() : ExpectedFrame_; }
 
-    friend void BuildForm(TForm& Form, const TFormDescription& D, const std::type_info& Class);
+    template <class TF>
+    friend void BuildForm(TF& Form, const TFormDescription<TF>& D);
 };
 
-// CreateForm's work: Form as D describes it; Class is the form's class.
-void BuildForm(TForm& Form, const TFormDescription& D, const std::type_info& Class);
+namespace vcl_detail {
+
+template <class TF>
+TNotifyEvent Bind(TF& Form, THandler<TF> Handler) {
+    if (Handler == nullptr) return nullptr;
+    return [&Form, Handler](TObject* Sender) { (Form.*Handler)(Sender); };
+}
+
+template <class TF>
+void BuildControls(TF& Form, TWinControl& Parent, const TControlList<TF>& List) {
+    std::vector<std::pair<TControl*, int>> Given;
+    for (const auto& Item : List) {
+        std::visit(
+            [&]<class TC>(const TDescription<TC, TF>& D) {
+                auto* C = new TC(&Form);
+                Form.*D.Control.Member = C;
+                C->Parent = &Parent;
+                C->SetBounds(D.Left, D.Top, D.Width, D.Height);
+                if constexpr (requires { D.Caption; }) C->Caption = D.Caption;
+                if constexpr (requires { D.Text; }) C->Text = D.Text;
+                if constexpr (requires { D.Kind; }) C->Kind = D.Kind;
+                if constexpr (requires { D.OnClick; }) C->OnClick = Bind(Form, D.OnClick);
+                if constexpr (requires { D.Children; }) BuildControls(Form, *C, D.Children);
+                if constexpr (requires { D.TabOrder; }) {
+                    if (D.TabOrder) Given.emplace_back(C, *D.TabOrder);
+                }
+            },
+            Item);
+    }
+    std::stable_sort(Given.begin(), Given.end(),
+                     [](const auto& A, const auto& B) { return A.second < B.second; });
+    for (std::size_t I = 0; I < Given.size(); ++I)
+        Given[I].first->TabOrder = static_cast<int>(I);
+}
+
+}  // namespace vcl_detail
+
+// CreateForm's work: Form as D describes it.
+template <class TF>
+void BuildForm(TF& Form, const TFormDescription<TF>& D) {
+    Form.Caption = D.Caption;
+    Form.Color = D.Color;
+    Form.BorderStyle = D.BorderStyle;
+    Form.BorderIcons = D.BorderIcons;
+    Form.Position = D.Position;
+    const int W = D.ClientWidth > 0 ? D.ClientWidth : D.Width > 0 ? D.Width : Form.ClientWidth;
+    const int H = D.ClientHeight > 0 ? D.ClientHeight : D.Height > 0 ? D.Height : Form.ClientHeight;
+    // Not yet framed: the outer size is the client size.
+    Form.SetBounds(D.Left, D.Top, W, H);
+    Form.OuterSize_ = D.ClientWidth <= 0 && D.Width > 0 && D.ClientHeight <= 0 && D.Height > 0;
+    vcl_detail::BuildControls(Form, Form, D.Controls);
+    Form.OnCreate = vcl_detail::Bind(Form, D.OnCreate);
+    Form.OnResize = vcl_detail::Bind(Form, D.OnResize);
+}
 
 // The application: owns the forms, runs the event loop, shows the errors
 // that leave event handlers.
@@ -120,10 +178,9 @@ class TApplication : public TComponent {
 
     // Makes a TF owned by the application, stores it in Reference, builds it
     // from D, fires OnCreate; the first form is the main form. Needs no
-    // display. D naming a member of another form class throws Exception
-    // (Reference is then nullptr and no form is kept).
+    // display.
     template <class TF>
-    void CreateForm(const TFormDescription& D, TF*& Reference);
+    void CreateForm(const TFormDescription<TF>& D, TF*& Reference);
 
     // Shows the main form (without a display: says why on stderr, exits
     // with status 1) and dispatches events until it is closed or
@@ -167,18 +224,12 @@ struct TApplicationRef {
 inline constexpr TApplicationRef Application{};
 
 template <class TF>
-void TApplication::CreateForm(const TFormDescription& D, TF*& Reference) {
+void TApplication::CreateForm(const TFormDescription<TF>& D, TF*& Reference) {
     static_assert(std::is_base_of_v<TForm, TF>, "CreateForm makes forms");
     Initialize();
     TF* F = new TF(this);
     Reference = F;
-    try {
-        BuildForm(*F, D, typeid(TF));
-    } catch (...) {
-        Reference = nullptr;
-        delete F;
-        throw;
-    }
+    BuildForm(*F, D);
     if (MainForm_ == nullptr) MainForm_ = F;
     if (F->OnCreate) DispatchEvent(F, [F] { F->OnCreate(F); });
 }
