@@ -1,10 +1,10 @@
 #include "vcl/Buttons.h"
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, true) {}
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, TControlKind::BitButton) {}
 
 void TBitBtn::SetKind(const TBitBtnKind& Value) {
     Kind_ = Value;
-    Peer().SetGlyph(Kind_ == bkClose ? TButtonGlyph::Close : TButtonGlyph::NoGlyph);
+    Handle().SetGlyph(Kind_ == bkClose ? TButtonGlyph::Close : TButtonGlyph::NoGlyph);
 }
 
 void TBitBtn::Click() {

@@ -89,7 +89,7 @@ void TControl::ArrangeChildren() {
     std::vector<TNativeControl*> Natives;
     for (TControl* C : Controls_)
         Natives.push_back(C->Native_.get());
-    static_cast<TNativeContainer&>(*Native_).SetChildren(Natives);
+    Native_->SetChildren(Natives);
 }
 
 void TControl::Click() {
@@ -106,9 +106,6 @@ TCustomForm* TControl::ParentForm() const {
     }
     return nullptr;
 }
-
-TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<TNativeContainer> Native)
-    : TControl(AOwner, std::move(Native)) {}
 
 TWinControl::~TWinControl() {
     // Each child takes itself off the list as it goes.

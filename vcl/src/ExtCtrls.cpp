@@ -1,12 +1,13 @@
 #include "vcl/ExtCtrls.h"
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, WidgetSet().NewPanel()) {}
+TPanel::TPanel(TComponent* AOwner)
+    : TWinControl(AOwner, WidgetSet().NewControl(TControlKind::Panel, nullptr)) {}
 
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner, WidgetSet().NewImage()), Peer_(static_cast<TNativeImage&>(Handle())) {}
+    : TControl(AOwner, WidgetSet().NewControl(TControlKind::Image, nullptr)) {}
 
 TImage::~TImage() {
-    Peer_.SetCanvas(nullptr);
+    Handle().SetCanvas(nullptr);
 }
 
 void TImage::ApplyScale() {
@@ -19,9 +20,9 @@ TCanvas* TImage::GetCanvas() {
         const TScale S = Scale();
         Canvas_ = std::make_unique<TCanvas>(
             S.Apply(Width_), S.Apply(Height_), clWhite,
-            [this](const TRect& R) { Peer_.Invalidate(R); }, S);
+            [this](const TRect& R) { Handle().Invalidate(R); }, S);
         Canvas_->Brush->Color = clWhite;
-        Peer_.SetCanvas(Canvas_.get());
+        Handle().SetCanvas(Canvas_.get());
     }
     return Canvas_.get();
 }

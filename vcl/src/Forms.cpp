@@ -22,7 +22,7 @@ TForm::~TForm() {
 
 void TForm::SetCaption(const std::string& Value) {
     Caption_ = Value;
-    Peer_.SetCaption(Caption_);
+    Peer_.SetText(Caption_);
 }
 
 void TForm::SetClientWidth(const int& Value) {
@@ -158,13 +158,12 @@ void TApplication::Run() {
     Initialize();
     if (MainForm_ == nullptr) return;
     MainForm()->Show();
-    WidgetSet().Loop().Run(
-        [this] { return !Terminated_ && MainForm_ != nullptr && MainForm()->Visible; });
+    WidgetSet().Run([this] { return !Terminated_ && MainForm_ != nullptr && MainForm()->Visible; });
 }
 
 void TApplication::Terminate() {
     Terminated_ = true;
-    WidgetSet().Loop().Wake();
+    WidgetSet().Wake();
 }
 
 void TApplication::HandleException(TObject* Sender) {
@@ -189,7 +188,7 @@ void TApplication::HandleException(TObject* Sender) {
 void TApplication::ShowException(const Exception& E) {
     std::string Text = E.Message;
     if (Text.empty() || Text.back() != '.') Text += '.';
-    WidgetSet().Dialogs().ShowError(Title, Text);
+    WidgetSet().ShowError(Title, Text);
 }
 
 TApplication* TApplicationRef::operator->() const {

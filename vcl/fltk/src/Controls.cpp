@@ -8,8 +8,10 @@
 #include <FL/Fl_Widget.H>
 #include <FL/fl_draw.H>
 
+#include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "CanvasPixmap.h"
 #include "InputMethod.h"
@@ -47,7 +49,7 @@ Fl_Boxtype PanelBox() {
     return ScaledThinUpBox;
 }
 
-class TPanelPeer : public TPeer<Fl_Group, TNativePanel> {
+class TPanelPeer : public TPeer<Fl_Group> {
   public:
     TPanelPeer() : TPeer(0, 0, 0, 0) {
         end();
@@ -70,17 +72,17 @@ class TPanelPeer : public TPeer<Fl_Group, TNativePanel> {
     }
 };
 
-class TEditPeer : public TPeer<Fl_Input, TNativeEdit> {
+class TEditPeer : public TPeer<Fl_Input> {
   public:
-    explicit TEditPeer(TNativeEdit::TEvents& Events) : TPeer(0, 0, 0, 0), Events_(Events) {
-        when(FL_WHEN_CHANGED);
-        callback(Changed, this);
+    TEditPeer() : TPeer(0, 0, 0, 0) {
+        when(FL_WHEN_NEVER);
         maximum_size(std::numeric_limits<int>::max());
     }
 
     void SetText(const std::string& Text) override {
         value(Text.data(), static_cast<int>(Text.size()));
     }
+    std::string Text() const override { return {value(), static_cast<std::size_t>(size())}; }
     void SetFocus() override {
         take_focus();
         // As Tab into an edit does.
@@ -118,33 +120,25 @@ class TEditPeer : public TPeer<Fl_Input, TNativeEdit> {
         const int State = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
         return (Key == 'v' && State == FL_CTRL) || (Key == FL_Insert && State == FL_SHIFT);
     }
-
-    static void Changed(Fl_Widget* /*W*/, void* Data) {
-        auto* Self = static_cast<TEditPeer*>(Data);
-        Self->Events_.TextChanged({Self->value(), static_cast<std::size_t>(Self->size())});
-    }
-
-    TNativeEdit::TEvents& Events_;
 };
 
-class TButtonPeer : public TPeer<TPushButton, TNativeButton> {
+class TButtonPeer : public TPeer<TPushButton> {
   public:
-    explicit TButtonPeer(TNativeButton::TEvents& Events) : Events_(Events) {
-        callback(Clicked, this);
+    explicit TButtonPeer(std::function<void()> Clicked) : Clicked_(std::move(Clicked)) {
+        callback(OnClick, this);
     }
 
-    void SetCaption(const std::string& Caption) override {
+    void SetText(const std::string& Caption) override {
         copy_label(Caption.c_str());
         redraw_label();
     }
-    void SetGlyph(TButtonGlyph /*Glyph*/) override {}
 
   private:
-    static void Clicked(Fl_Widget* /*W*/, void* Data) {
-        static_cast<TButtonPeer*>(Data)->Events_.Clicked();
+    static void OnClick(Fl_Widget* /*W*/, void* Data) {
+        static_cast<TButtonPeer*>(Data)->Clicked_();
     }
 
-    TNativeButton::TEvents& Events_;
+    std::function<void()> Clicked_;
 };
 
 constexpr int GlyphSize = 16;
@@ -204,7 +198,7 @@ class TBitButtonPeer : public TButtonPeer {
     TButtonGlyph Glyph_ = TButtonGlyph::NoGlyph;
 };
 
-class TLabelPeer : public TPeer<Fl_Box, TNativeLabel> {
+class TLabelPeer : public TPeer<Fl_Box> {
   public:
     TLabelPeer() : TPeer(0, 0, 0, 0) {
         box(FL_NO_BOX);
@@ -212,13 +206,13 @@ class TLabelPeer : public TPeer<Fl_Box, TNativeLabel> {
         align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
     }
 
-    void SetCaption(const std::string& Caption) override {
+    void SetText(const std::string& Caption) override {
         copy_label(Caption.c_str());
         redraw_label();
     }
 };
 
-class TImagePeer : public TPeer<Fl_Widget, TNativeImage> {
+class TImagePeer : public TPeer<Fl_Widget> {
   public:
     TImagePeer() : TPeer(0, 0, 0, 0) { box(FL_NO_BOX); }
 
@@ -243,28 +237,23 @@ class TImagePeer : public TPeer<Fl_Widget, TNativeImage> {
 
 }  // namespace
 
-std::unique_ptr<TNativePanel> TFltkWidgetSet::NewPanel() {
-    return std::unique_ptr<TNativePanel>(MakeWidget<TPanelPeer>());
-}
-
-std::unique_ptr<TNativeEdit> TFltkWidgetSet::NewEdit(TNativeEdit::TEvents& Events) {
-    return std::unique_ptr<TNativeEdit>(MakeWidget<TEditPeer>(Events));
-}
-
-std::unique_ptr<TNativeButton> TFltkWidgetSet::NewButton(TNativeButton::TEvents& Events) {
-    return std::unique_ptr<TNativeButton>(MakeWidget<TButtonPeer>(Events));
-}
-
-std::unique_ptr<TNativeButton> TFltkWidgetSet::NewBitButton(TNativeButton::TEvents& Events) {
-    return std::unique_ptr<TNativeButton>(MakeWidget<TBitButtonPeer>(Events));
-}
-
-std::unique_ptr<TNativeLabel> TFltkWidgetSet::NewLabel() {
-    return std::unique_ptr<TNativeLabel>(MakeWidget<TLabelPeer>());
-}
-
-std::unique_ptr<TNativeImage> TFltkWidgetSet::NewImage() {
-    return std::unique_ptr<TNativeImage>(MakeWidget<TImagePeer>());
+std::unique_ptr<TNativeControl> TFltkWidgetSet::NewControl(TControlKind Kind,
+                                                           std::function<void()> Clicked) {
+    switch (Kind) {
+        case TControlKind::Panel:
+            return std::unique_ptr<TNativeControl>(MakeWidget<TPanelPeer>());
+        case TControlKind::Edit:
+            return std::unique_ptr<TNativeControl>(MakeWidget<TEditPeer>());
+        case TControlKind::Button:
+            return std::unique_ptr<TNativeControl>(MakeWidget<TButtonPeer>(std::move(Clicked)));
+        case TControlKind::BitButton:
+            return std::unique_ptr<TNativeControl>(MakeWidget<TBitButtonPeer>(std::move(Clicked)));
+        case TControlKind::Label:
+            return std::unique_ptr<TNativeControl>(MakeWidget<TLabelPeer>());
+        case TControlKind::Image:
+            return std::unique_ptr<TNativeControl>(MakeWidget<TImagePeer>());
+    }
+    return nullptr;
 }
 
 }  // namespace vcl_fltk

@@ -44,9 +44,9 @@ class TPlaced {
     int Height_ = 0;
 };
 
-// A peer that is its widget W, of the native kind N.
-template <class W, class N>
-class TPeer : public W, public N, public TPlaced {
+// A child peer that is its widget W.
+template <class W>
+class TPeer : public W, public TNativeControl, public TPlaced {
   public:
     template <class... A>
     explicit TPeer(A&&... Args) : W(std::forward<A>(Args)...) {}
@@ -64,7 +64,7 @@ class TPeer : public W, public N, public TPlaced {
     bool Focused() const override { return Fl::focus() == this; }
 };
 
-// TNativeContainer::SetChildren for a group: the toolkit draws and tabs
+// TNativeControl::SetChildren for a group: the toolkit draws and tabs
 // through a group's children in their order, and inserting a child at the
 // end moves it there.
 inline void SetGroupChildren(Fl_Group& Group, const std::vector<TNativeControl*>& Children) {

@@ -8,20 +8,13 @@
 namespace vcl_fltk {
 
 // The widget set on FLTK 1.3 and X11. Each peer is its FLTK widget.
-class TFltkWidgetSet final : public TWidgetSet, TNativeMessageBox, TNativeEventLoop {
+class TFltkWidgetSet final : public TWidgetSet {
   public:
     virtual ~TFltkWidgetSet() = default;
     std::string ProgramName() override;
     std::unique_ptr<TNativeWindow> NewWindow(TNativeWindow::TEvents& Events) override;
-    std::unique_ptr<TNativePanel> NewPanel() override;
-    std::unique_ptr<TNativeEdit> NewEdit(TNativeEdit::TEvents& Events) override;
-    std::unique_ptr<TNativeButton> NewButton(TNativeButton::TEvents& Events) override;
-    std::unique_ptr<TNativeButton> NewBitButton(TNativeButton::TEvents& Events) override;
-    std::unique_ptr<TNativeLabel> NewLabel() override;
-    std::unique_ptr<TNativeImage> NewImage() override;
-    TNativeMessageBox& Dialogs() override { return *this; }
-    TNativeEventLoop& Loop() override { return *this; }
-
+    std::unique_ptr<TNativeControl> NewControl(TControlKind Kind,
+                                               std::function<void()> Clicked) override;
     void ShowError(const std::string& Title, const std::string& Text) override;
     void Run(const std::function<bool()>& Running) override;
     void Wake() override;

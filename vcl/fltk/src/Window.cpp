@@ -64,7 +64,7 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
     }
 
     TScale Scale() const override { return DesktopScale(); }
-    void SetCaption(const std::string& Caption) override {
+    void SetText(const std::string& Caption) override {
         Caption_ = Caption;
         copy_label(Caption_.c_str());
         iconlabel(label());

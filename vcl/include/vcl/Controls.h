@@ -114,7 +114,7 @@ class TWinControl : public TControl {
     TControl* Controls(int Index) const { return Controls_.at(Index); }
 
   protected:
-    TWinControl(TComponent* AOwner, std::unique_ptr<TNativeContainer> Native);
+    using TControl::TControl;
 };
 
 // What a form is to the controls on it.

@@ -47,6 +47,5 @@ class TImage : public TControl {
   private:
     TCanvas* GetCanvas();
 
-    TNativeImage& Peer_;
     std::unique_ptr<TCanvas> Canvas_;
 };

@@ -18,7 +18,6 @@ class TLabel : public TControl {
     std::string GetCaption() const { return Caption_; }
     void SetCaption(const std::string& Value);
 
-    TNativeLabel& Peer_;
     std::string Caption_;
 };
 
@@ -26,7 +25,7 @@ class TLabel : public TControl {
 // edits it fully (selection, clipboard) and validates nothing. Tab into the
 // field (or the form opening with the focus on it) selects the whole text;
 // Enter does nothing.
-class TEdit : public TControl, private TNativeEdit::TEvents {
+class TEdit : public TControl {
   public:
     explicit TEdit(TComponent* AOwner);
 
@@ -36,18 +35,14 @@ class TEdit : public TControl, private TNativeEdit::TEvents {
     bool CanFocus() const override { return true; }
 
   private:
-    std::string GetText() const { return Text_; }
-    void SetText(const std::string& Value);
-    void TextChanged(const std::string& Value) override { Text_ = Value; }
-
-    TNativeEdit& Peer_;
-    std::string Text_;
+    std::string GetText() const { return Handle().Text(); }
+    void SetText(const std::string& Value) { Handle().SetText(Value); }
 };
 
 // A push button. Caption is UTF-8; '&' marks the next letter as the
 // button's access key (underlined; "&&" is a plain '&'); nothing else is
 // special. A click, or Space or Enter while it has the focus, fires Click().
-class TButton : public TControl, private TNativeButton::TEvents {
+class TButton : public TControl {
   public:
     explicit TButton(TComponent* AOwner);
 
@@ -57,16 +52,12 @@ class TButton : public TControl, private TNativeButton::TEvents {
     bool CanFocus() const override { return true; }
 
   protected:
-    // BitButton: a peer that draws a glyph (TBitBtn's).
-    TButton(TComponent* AOwner, bool BitButton);
-
-    TNativeButton& Peer() const { return Peer_; }
+    // Kind: TBitBtn's, a peer that draws a glyph.
+    TButton(TComponent* AOwner, TControlKind Kind);
 
   private:
     std::string GetCaption() const { return Caption_; }
     void SetCaption(const std::string& Value);
-    void Clicked() override;
 
-    TNativeButton& Peer_;
     std::string Caption_;
 };

@@ -18,26 +18,45 @@
 // literally but for '&' in a button's caption, which marks its access key
 // ("&&": a plain '&'). Reports come from the loop, except where said.
 
-// Any element placed in a parent.
+enum class TButtonGlyph {
+    NoGlyph,  // not "None": X11 defines that name
+    Close,    // a close glyph left of the caption, centred together with it
+};
+
+// Any element. A kind ignores what it has no use for.
 class TNativeControl {
   public:
     virtual ~TNativeControl() = default;
     virtual void SetBounds(int Left, int Top, int Width, int Height) = 0;
+    // A window's title, a label's or button's caption, an edit's text.
+    virtual void SetText(const std::string& /*Text*/) {}
+    // An edit's text as the user left it (typing, pasting, undoing).
+    virtual std::string Text() const { return {}; }
     // Edits and buttons; an edit that takes the focus selects all its text.
-    virtual void SetFocus() = 0;
-    virtual bool Focused() const = 0;
+    virtual void SetFocus() {}
+    virtual bool Focused() const { return false; }
+    // Windows and panels: exactly these children, in draw order (later on
+    // top), which is also the order Tab visits them in: a backend with a
+    // navigation of its own (the dialog-message routine) follows it. One
+    // left out is taken out.
+    virtual void SetChildren(const std::vector<TNativeControl*>& /*Children*/) {}
+    // Windows and images show the canvas (the control's, which sets nullptr
+    // before the peer goes): its bitmap, or its fill while it has no
+    // picture, at the top-left under the children; nothing without one.
+    virtual void SetCanvas(const TCanvas* /*Canvas*/) {}
+    // The canvas changed within Area.
+    virtual void Invalidate(const TRect& /*Area*/) {}
+    // Bit buttons.
+    virtual void SetGlyph(TButtonGlyph /*Glyph*/) {}
 };
 
-class TNativeContainer : public TNativeControl {
-  public:
-    // Exactly these children, in draw order (later on top), which is also
-    // the order Tab visits them in: a backend with a navigation of its own
-    // (the dialog-message routine) follows it. One left out is taken out.
-    virtual void SetChildren(const std::vector<TNativeControl*>& Children) = 0;
-};
-
-// A raised, bevelled panel in the button face colour; clips its children.
-class TNativePanel : public TNativeContainer {};
+// The kinds of child element. A panel is raised, bevelled, in the button
+// face colour, and clips its children. An edit is one line: it edits its
+// text fully (selection, clipboard), validates nothing, ignores Enter. A
+// button is pushed by the mouse, or Space or Enter while focused; a bit
+// button draws its own face and glyph. A label is a line of text, top-left
+// in its box, on its parent's background. An image shows its canvas.
+enum class TControlKind { Panel, Edit, Button, BitButton, Label, Image };
 
 // How a window looks and sits; read when it is shown.
 struct TWindowStyle {
@@ -48,9 +67,8 @@ struct TWindowStyle {
     bool DesktopCenter = false;  // centred in the screen's work area, else where SetBounds put it
 };
 
-// A top-level window: its canvas (the bitmap, or its fill while it has no
-// picture) under the children.
-class TNativeWindow : public TNativeContainer {
+// A top-level window: its canvas under the children, its text the title.
+class TNativeWindow : public TNativeControl {
   public:
     class TEvents {
       public:
@@ -69,15 +87,10 @@ class TNativeWindow : public TNativeContainer {
         ~TEvents() = default;
     };
 
-    virtual void SetCaption(const std::string& Caption) = 0;
     // How many device pixels the window's controls and canvas get for one
     // of the layer's (its bounds and every child's are given scaled), as the
     // desktop wants it for the screen the window is on.
     virtual TScale Scale() const = 0;
-    // The control's, which sets nullptr before the peer goes.
-    virtual void SetCanvas(const TCanvas* Canvas) = 0;
-    // The canvas changed within Area.
-    virtual void Invalidate(const TRect& Area) = 0;
     // Shows (or raises) it; without a display, says why and exits with 1.
     virtual void Show(const TWindowStyle& Style) = 0;
     virtual void Hide() = 0;
@@ -91,94 +104,28 @@ class TNativeWindow : public TNativeContainer {
     virtual TRect ExpectedFrame(const TWindowStyle& Style) = 0;
 };
 
-// A one-line edit field: edits its text fully (selection, clipboard),
-// validates nothing, ignores Enter.
-class TNativeEdit : public TNativeControl {
-  public:
-    class TEvents {
-      public:
-        // The user changed the text (typing, pasting, cutting, undoing).
-        virtual void TextChanged(const std::string& Text) = 0;
-
-      protected:
-        ~TEvents() = default;
-    };
-    virtual void SetText(const std::string& Text) = 0;
-};
-
-enum class TButtonGlyph {
-    NoGlyph,  // not "None": X11 defines that name
-    Close,    // a close glyph left of the caption, centred together with it
-};
-
-// A push button: the mouse, or Space or Enter while focused, clicks it. A
-// bit button (NewBitButton) draws its own face and glyph; a plain one
-// ignores SetGlyph.
-class TNativeButton : public TNativeControl {
-  public:
-    class TEvents {
-      public:
-        virtual void Clicked() = 0;
-
-      protected:
-        ~TEvents() = default;
-    };
-    virtual void SetCaption(const std::string& Caption) = 0;
-    virtual void SetGlyph(TButtonGlyph Glyph) = 0;
-};
-
-// A line of text, top-left in its box, on its parent's background.
-class TNativeLabel : public TNativeControl {
-  public:
-    virtual void SetCaption(const std::string& Caption) = 0;
-};
-
-// Shows its canvas's bitmap at its top-left; nothing while it has none.
-class TNativeImage : public TNativeControl {
-  public:
-    virtual void SetCanvas(const TCanvas* Canvas) = 0;
-    virtual void Invalidate(const TRect& Area) = 0;
-};
-
-// The error box: modal, the error icon, Text, and a focused OK button;
-// Return, Space, Escape and the close box dismiss it too. Centred in the
-// work area and within it, Text wrapped (cut short with "…" if need be).
-// Returns once dismissed.
-class TNativeMessageBox {
-  public:
-    virtual void ShowError(const std::string& Title, const std::string& Text) = 0;
-
-  protected:
-    ~TNativeMessageBox() = default;
-};
-
-class TNativeEventLoop {
-  public:
-    // Opens the display (as Show does) and dispatches events while
-    // Running() holds, asked again after each.
-    virtual void Run(const std::function<bool()>& Running) = 0;
-    // Makes Run ask again soon, even with no event; from any handler.
-    virtual void Wake() = 0;
-
-  protected:
-    ~TNativeEventLoop() = default;
-};
-
-// A backend's factory of peers: each new, without parent or size; Events
-// outlive it.
+// A backend's factory of peers, its error box and its event loop. Peers
+// are new, without parent or size; Events outlive them.
 class TWidgetSet {
   public:
     // The program's file name without directories or extension.
     virtual std::string ProgramName() = 0;
     virtual std::unique_ptr<TNativeWindow> NewWindow(TNativeWindow::TEvents& Events) = 0;
-    virtual std::unique_ptr<TNativePanel> NewPanel() = 0;
-    virtual std::unique_ptr<TNativeEdit> NewEdit(TNativeEdit::TEvents& Events) = 0;
-    virtual std::unique_ptr<TNativeButton> NewButton(TNativeButton::TEvents& Events) = 0;
-    virtual std::unique_ptr<TNativeButton> NewBitButton(TNativeButton::TEvents& Events) = 0;
-    virtual std::unique_ptr<TNativeLabel> NewLabel() = 0;
-    virtual std::unique_ptr<TNativeImage> NewImage() = 0;
-    virtual TNativeMessageBox& Dialogs() = 0;
-    virtual TNativeEventLoop& Loop() = 0;
+    // Clicked: a button's clicks, from the loop.
+    virtual std::unique_ptr<TNativeControl> NewControl(TControlKind Kind,
+                                                       std::function<void()> Clicked) = 0;
+
+    // The error box: modal, the error icon, Text, and a focused OK button;
+    // Return, Space, Escape and the close box dismiss it too. Centred in the
+    // work area and within it, Text wrapped (cut short with "…" if need
+    // be). Returns once dismissed.
+    virtual void ShowError(const std::string& Title, const std::string& Text) = 0;
+
+    // Opens the display (as Show does) and dispatches events while
+    // Running() holds, asked again after each.
+    virtual void Run(const std::function<bool()>& Running) = 0;
+    // Makes Run ask again soon, even with no event; from any handler.
+    virtual void Wake() = 0;
 
   protected:
     ~TWidgetSet() = default;

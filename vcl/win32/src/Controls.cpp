@@ -1,6 +1,8 @@
 // The peers of the child controls: panel, edit, buttons, label, image.
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "Peer.h"
 #include "WidgetSet.h"
@@ -34,7 +36,7 @@ void ReleaseChildren(HWND Parent) {
 
 namespace {
 
-class TPanelPeer : public TChildPeer<TNativePanel> {
+class TPanelPeer : public TChildPeer {
   public:
     TPanelPeer() {
         // Tab goes on into the panel's controls; they are cut off at its edges.
@@ -64,51 +66,39 @@ class TPanelPeer : public TChildPeer<TNativePanel> {
     }
 };
 
-class TEditPeer : public TChildPeer<TNativeEdit> {
+class TEditPeer : public TChildPeer {
   public:
-    explicit TEditPeer(TNativeEdit::TEvents& Events) : Events_(Events) {
+    TEditPeer() {
         Make(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
         // As long as the system allows, not 32,767 characters.
         SendMessageW(Handle_, EM_SETLIMITTEXT, 0, 0);
     }
 
-    void SetText(const std::string& Text) override {
-        Setting_ = true;
-        SetWindowTextW(Handle_, Widen(Text).c_str());
-        Setting_ = false;
-    }
+    void SetText(const std::string& Text) override { SetWindowTextW(Handle_, Widen(Text).c_str()); }
+    std::string Text() const override { return WindowText(Handle_); }
     void SetFocus() override {
         ::SetFocus(Handle_);
         // As Tab into an edit does.
         SendMessageW(Handle_, EM_SETSEL, 0, -1);
     }
-
-    void Command(WORD Code) override {
-        if (Code == EN_CHANGE && !Setting_) Events_.TextChanged(WindowText(Handle_));
-    }
-
-  private:
-    TNativeEdit::TEvents& Events_;
-    bool Setting_ = false;
 };
 
-class TButtonPeer : public TChildPeer<TNativeButton> {
+class TButtonPeer : public TChildPeer {
   public:
-    TButtonPeer(TNativeButton::TEvents& Events, DWORD Kind) : Events_(Events) {
+    TButtonPeer(std::function<void()> Clicked, DWORD Kind) : Clicked_(std::move(Clicked)) {
         Make(L"BUTTON", WS_TABSTOP | Kind);
     }
 
-    void SetCaption(const std::string& Caption) override {
+    void SetText(const std::string& Caption) override {
         SetWindowTextW(Handle_, Widen(Caption).c_str());
     }
-    void SetGlyph(TButtonGlyph /*Glyph*/) override {}
 
     void Command(WORD Code) override {
-        if (Code == BN_CLICKED) Events_.Clicked();
+        if (Code == BN_CLICKED) Clicked_();
     }
 
   private:
-    TNativeButton::TEvents& Events_;
+    std::function<void()> Clicked_;
 };
 
 constexpr int GlyphSize = 16;
@@ -152,7 +142,8 @@ void DrawCloseGlyph(HDC DC, int X, int Y, bool Active) {
 // together.
 class TBitButtonPeer : public TButtonPeer {
   public:
-    explicit TBitButtonPeer(TNativeButton::TEvents& Events) : TButtonPeer(Events, BS_OWNERDRAW) {}
+    explicit TBitButtonPeer(std::function<void()> Clicked)
+        : TButtonPeer(std::move(Clicked), BS_OWNERDRAW) {}
 
     void SetGlyph(TButtonGlyph Glyph) override {
         Glyph_ = Glyph;
@@ -205,16 +196,16 @@ class TBitButtonPeer : public TButtonPeer {
     TButtonGlyph Glyph_ = TButtonGlyph::NoGlyph;
 };
 
-class TLabelPeer : public TChildPeer<TNativeLabel> {
+class TLabelPeer : public TChildPeer {
   public:
     TLabelPeer() { Make(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX); }
 
-    void SetCaption(const std::string& Caption) override {
+    void SetText(const std::string& Caption) override {
         SetWindowTextW(Handle_, Widen(Caption).c_str());
     }
 };
 
-class TImagePeer : public TChildPeer<TNativeImage> {
+class TImagePeer : public TChildPeer {
   public:
     TImagePeer() { Make(ImageClass, 0); }
 
@@ -252,28 +243,23 @@ void InvalidateArea(HWND Window, const TRect& Area) {
     InvalidateRect(Window, &R, FALSE);
 }
 
-std::unique_ptr<TNativePanel> TWin32WidgetSet::NewPanel() {
-    return std::make_unique<TPanelPeer>();
-}
-
-std::unique_ptr<TNativeEdit> TWin32WidgetSet::NewEdit(TNativeEdit::TEvents& Events) {
-    return std::make_unique<TEditPeer>(Events);
-}
-
-std::unique_ptr<TNativeButton> TWin32WidgetSet::NewButton(TNativeButton::TEvents& Events) {
-    return std::make_unique<TButtonPeer>(Events, BS_PUSHBUTTON);
-}
-
-std::unique_ptr<TNativeButton> TWin32WidgetSet::NewBitButton(TNativeButton::TEvents& Events) {
-    return std::make_unique<TBitButtonPeer>(Events);
-}
-
-std::unique_ptr<TNativeLabel> TWin32WidgetSet::NewLabel() {
-    return std::make_unique<TLabelPeer>();
-}
-
-std::unique_ptr<TNativeImage> TWin32WidgetSet::NewImage() {
-    return std::make_unique<TImagePeer>();
+std::unique_ptr<TNativeControl> TWin32WidgetSet::NewControl(TControlKind Kind,
+                                                            std::function<void()> Clicked) {
+    switch (Kind) {
+        case TControlKind::Panel:
+            return std::make_unique<TPanelPeer>();
+        case TControlKind::Edit:
+            return std::make_unique<TEditPeer>();
+        case TControlKind::Button:
+            return std::make_unique<TButtonPeer>(std::move(Clicked), BS_PUSHBUTTON);
+        case TControlKind::BitButton:
+            return std::make_unique<TBitButtonPeer>(std::move(Clicked));
+        case TControlKind::Label:
+            return std::make_unique<TLabelPeer>();
+        case TControlKind::Image:
+            return std::make_unique<TImagePeer>();
+    }
+    return nullptr;
 }
 
 }  // namespace vcl_win32

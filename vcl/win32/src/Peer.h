@@ -21,11 +21,9 @@ class TPlaced {
     HWND Handle_ = nullptr;
 };
 
-// A child peer of the native kind N: its window is made by the derived
-// class, waits in the parking window until a container takes it, and goes
-// with the peer.
-template <class N>
-class TChildPeer : public N, public TPlaced, public TMessageTarget {
+// A child peer: its window is made by the derived class, waits in the
+// parking window until a container takes it, and goes with the peer.
+class TChildPeer : public TNativeControl, public TPlaced, public TMessageTarget {
   public:
     ~TChildPeer() override {
         if (IsWindow(Handle_) && TargetOf(Handle_) == this) DestroyWindow(Handle_);
@@ -47,7 +45,7 @@ class TChildPeer : public N, public TPlaced, public TMessageTarget {
     }
 };
 
-// TNativeContainer::SetChildren for a window: the children become its own
+// TNativeControl::SetChildren for a window: the children become its own
 // in this order from the top of the z-order down, which is the order the
 // dialog-message routine tabs through them in. Others go back to parking.
 void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children);

@@ -46,7 +46,7 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
 
     // Scale 1 for now: the window is not yet aware of its screen's density.
     TScale Scale() const override { return {}; }
-    void SetCaption(const std::string& Caption) override {
+    void SetText(const std::string& Caption) override {
         SetWindowTextW(Handle_, Widen(Caption).c_str());
     }
     void SetCanvas(const TCanvas* Canvas) override {
