@@ -1,10 +1,10 @@
 #include "vcl/ExtCtrls.h"
 
 TPanel::TPanel(TComponent* AOwner)
-    : TWinControl(AOwner, WidgetSet().NewControl(TControlKind::Panel, nullptr)) {}
+    : TWinControl(AOwner, WidgetSet().NewControl(TControlKind::Panel, {})) {}
 
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner, WidgetSet().NewControl(TControlKind::Image, nullptr)) {}
+    : TControl(AOwner, WidgetSet().NewControl(TControlKind::Image, {})) {}
 
 TImage::~TImage() {
     Handle().SetCanvas(nullptr);

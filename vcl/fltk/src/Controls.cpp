@@ -74,15 +74,16 @@ class TPanelPeer : public TPeer<Fl_Group> {
 
 class TEditPeer : public TPeer<Fl_Input> {
   public:
-    TEditPeer() : TPeer(0, 0, 0, 0) {
-        when(FL_WHEN_NEVER);
+    explicit TEditPeer(std::function<void(const std::string&)> Changed)
+        : TPeer(0, 0, 0, 0), Changed_(std::move(Changed)) {
+        when(FL_WHEN_CHANGED);
+        callback(OnChange, this);
         maximum_size(std::numeric_limits<int>::max());
     }
 
     void SetText(const std::string& Text) override {
         value(Text.data(), static_cast<int>(Text.size()));
     }
-    std::string Text() const override { return {value(), static_cast<std::size_t>(size())}; }
     void SetFocus() override {
         take_focus();
         // As Tab into an edit does.
@@ -120,6 +121,13 @@ class TEditPeer : public TPeer<Fl_Input> {
         const int State = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
         return (Key == 'v' && State == FL_CTRL) || (Key == FL_Insert && State == FL_SHIFT);
     }
+
+    static void OnChange(Fl_Widget* /*W*/, void* Data) {
+        auto* Self = static_cast<TEditPeer*>(Data);
+        Self->Changed_({Self->value(), static_cast<std::size_t>(Self->size())});
+    }
+
+    std::function<void(const std::string&)> Changed_;
 };
 
 class TButtonPeer : public TPeer<TPushButton> {
@@ -238,16 +246,16 @@ class TImagePeer : public TPeer<Fl_Widget> {
 }  // namespace
 
 std::unique_ptr<TNativeControl> TFltkWidgetSet::NewControl(TControlKind Kind,
-                                                           std::function<void()> Clicked) {
+                                                           TControlEvents Events) {
     switch (Kind) {
         case TControlKind::Panel:
             return std::unique_ptr<TNativeControl>(MakeWidget<TPanelPeer>());
         case TControlKind::Edit:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TEditPeer>());
+            return std::unique_ptr<TNativeControl>(MakeWidget<TEditPeer>(Events.TextChanged));
         case TControlKind::Button:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TButtonPeer>(std::move(Clicked)));
+            return std::unique_ptr<TNativeControl>(MakeWidget<TButtonPeer>(Events.Clicked));
         case TControlKind::BitButton:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TBitButtonPeer>(std::move(Clicked)));
+            return std::unique_ptr<TNativeControl>(MakeWidget<TBitButtonPeer>(Events.Clicked));
         case TControlKind::Label:
             return std::unique_ptr<TNativeControl>(MakeWidget<TLabelPeer>());
         case TControlKind::Image:

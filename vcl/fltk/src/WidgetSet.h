@@ -13,8 +13,7 @@ class TFltkWidgetSet final : public TWidgetSet {
     virtual ~TFltkWidgetSet() = default;
     std::string ProgramName() override;
     std::unique_ptr<TNativeWindow> NewWindow(TNativeWindow::TEvents& Events) override;
-    std::unique_ptr<TNativeControl> NewControl(TControlKind Kind,
-                                               std::function<void()> Clicked) override;
+    std::unique_ptr<TNativeControl> NewControl(TControlKind Kind, TControlEvents Events) override;
     void ShowError(const std::string& Title, const std::string& Text) override;
     void Run(const std::function<bool()>& Running) override;
     void Wake() override;

@@ -35,8 +35,10 @@ class TEdit : public TControl {
     bool CanFocus() const override { return true; }
 
   private:
-    std::string GetText() const { return Handle().Text(); }
-    void SetText(const std::string& Value) { Handle().SetText(Value); }
+    std::string GetText() const { return Text_; }
+    void SetText(const std::string& Value);
+
+    std::string Text_;
 };
 
 // A push button. Caption is UTF-8; '&' marks the next letter as the

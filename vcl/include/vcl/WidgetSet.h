@@ -30,8 +30,6 @@ class TNativeControl {
     virtual void SetBounds(int Left, int Top, int Width, int Height) = 0;
     // A window's title, a label's or button's caption, an edit's text.
     virtual void SetText(const std::string& /*Text*/) {}
-    // An edit's text as the user left it (typing, pasting, undoing).
-    virtual std::string Text() const { return {}; }
     // Edits and buttons; an edit that takes the focus selects all its text.
     virtual void SetFocus() {}
     virtual bool Focused() const { return false; }
@@ -57,6 +55,13 @@ class TNativeControl {
 // button draws its own face and glyph. A label is a line of text, top-left
 // in its box, on its parent's background. An image shows its canvas.
 enum class TControlKind { Panel, Edit, Button, BitButton, Label, Image };
+
+// What the user does to a child element; either may be empty.
+struct TControlEvents {
+    std::function<void()> Clicked{};  // a button's click
+    // The user changed an edit's text (typing, pasting, cutting, undoing).
+    std::function<void(const std::string& Text)> TextChanged{};
+};
 
 // How a window looks and sits; read when it is shown.
 struct TWindowStyle {
@@ -111,9 +116,8 @@ class TWidgetSet {
     // The program's file name without directories or extension.
     virtual std::string ProgramName() = 0;
     virtual std::unique_ptr<TNativeWindow> NewWindow(TNativeWindow::TEvents& Events) = 0;
-    // Clicked: a button's clicks, from the loop.
     virtual std::unique_ptr<TNativeControl> NewControl(TControlKind Kind,
-                                                       std::function<void()> Clicked) = 0;
+                                                       TControlEvents Events) = 0;
 
     // The error box: modal, the error icon, Text, and a focused OK button;
     // Return, Space, Escape and the close box dismiss it too. Centred in the

@@ -68,19 +68,31 @@ class TPanelPeer : public TChildPeer {
 
 class TEditPeer : public TChildPeer {
   public:
-    TEditPeer() {
+    explicit TEditPeer(std::function<void(const std::string&)> Changed)
+        : Changed_(std::move(Changed)) {
         Make(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
         // As long as the system allows, not 32,767 characters.
         SendMessageW(Handle_, EM_SETLIMITTEXT, 0, 0);
     }
 
-    void SetText(const std::string& Text) override { SetWindowTextW(Handle_, Widen(Text).c_str()); }
-    std::string Text() const override { return WindowText(Handle_); }
+    void SetText(const std::string& Text) override {
+        Setting_ = true;
+        SetWindowTextW(Handle_, Widen(Text).c_str());
+        Setting_ = false;
+    }
     void SetFocus() override {
         ::SetFocus(Handle_);
         // As Tab into an edit does.
         SendMessageW(Handle_, EM_SETSEL, 0, -1);
     }
+
+    void Command(WORD Code) override {
+        if (Code == EN_CHANGE && !Setting_) Changed_(WindowText(Handle_));
+    }
+
+  private:
+    std::function<void(const std::string&)> Changed_;
+    bool Setting_ = false;
 };
 
 class TButtonPeer : public TChildPeer {
@@ -244,16 +256,16 @@ void InvalidateArea(HWND Window, const TRect& Area) {
 }
 
 std::unique_ptr<TNativeControl> TWin32WidgetSet::NewControl(TControlKind Kind,
-                                                            std::function<void()> Clicked) {
+                                                            TControlEvents Events) {
     switch (Kind) {
         case TControlKind::Panel:
             return std::make_unique<TPanelPeer>();
         case TControlKind::Edit:
-            return std::make_unique<TEditPeer>();
+            return std::make_unique<TEditPeer>(Events.TextChanged);
         case TControlKind::Button:
-            return std::make_unique<TButtonPeer>(std::move(Clicked), BS_PUSHBUTTON);
+            return std::make_unique<TButtonPeer>(Events.Clicked, BS_PUSHBUTTON);
         case TControlKind::BitButton:
-            return std::make_unique<TBitButtonPeer>(std::move(Clicked));
+            return std::make_unique<TBitButtonPeer>(Events.Clicked);
         case TControlKind::Label:
             return std::make_unique<TLabelPeer>();
         case TControlKind::Image:
