@@ -45,6 +45,11 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     PlacePeer();
 }
 
+void TControl::SetText(const std::string& Value) {
+    Text_ = Value;
+    Native_->SetText(Text_);
+}
+
 void TControl::PlacePeer() {
     const TScale S = Scale();
     Native_->SetBounds(S.Apply(Left_), S.Apply(Top_), S.Apply(Width_), S.Apply(Height_));

@@ -20,23 +20,18 @@ TForm::~TForm() {
     Peer_.SetCanvas(nullptr);
 }
 
-void TForm::SetCaption(const std::string& Value) {
-    Caption_ = Value;
-    Peer_.SetText(Caption_);
+void TForm::PlaceClient(int W, int H) {
+    const TRect F = FrameNow();
+    const TScale S = Scale();
+    Peer_.SetBounds(S.Apply(Left_) + F.Left, S.Apply(Top_) + F.Top, W, H);
 }
 
 void TForm::SetClientWidth(const int& Value) {
-    const TRect F = FrameNow();
-    const TScale S = Scale();
-    Peer_.SetBounds(S.Apply(Left_) + F.Left, S.Apply(Top_) + F.Top, S.Apply(std::max(Value, 0)),
-                    ClientHeightPx_);
+    PlaceClient(Scale().Apply(std::max(Value, 0)), ClientHeightPx_);
 }
 
 void TForm::SetClientHeight(const int& Value) {
-    const TRect F = FrameNow();
-    const TScale S = Scale();
-    Peer_.SetBounds(S.Apply(Left_) + F.Left, S.Apply(Top_) + F.Top, ClientWidthPx_,
-                    S.Apply(std::max(Value, 0)));
+    PlaceClient(ClientWidthPx_, Scale().Apply(std::max(Value, 0)));
 }
 
 void TForm::SetColor(const TColor& Value) {
@@ -82,9 +77,7 @@ void TForm::Resized(int W, int H) {
 void TForm::ScaleChanged() {
     const TScale S = Scale();
     Canvas_->SetScale(S);
-    const TRect F = FrameNow();
-    Peer_.SetBounds(S.Apply(Left_) + F.Left, S.Apply(Top_) + F.Top, S.Apply(ClientWidth_),
-                    S.Apply(ClientHeight_));
+    PlaceClient(S.Apply(ClientWidth_), S.Apply(ClientHeight_));
     for (TControl* C : Controls_)
         C->ApplyScale();
 }

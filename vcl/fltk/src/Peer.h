@@ -12,16 +12,20 @@
 
 namespace vcl_fltk {
 
-// A child peer as its container sees it: a widget, and its place relative to
-// the container's client area.
-class TPlaced {
+// A child peer: a widget, and its place relative to its container's client
+// area.
+class TPlaced : public TNativeControl {
   public:
-    TPlaced() = default;
-    TPlaced(const TPlaced&) = delete;
-    TPlaced& operator=(const TPlaced&) = delete;
-    virtual ~TPlaced() = default;
-
     virtual Fl_Widget& Widget() = 0;
+
+    void SetBounds(int Left, int Top, int Width, int Height) override {
+        Left_ = Left;
+        Top_ = Top;
+        Width_ = Width;
+        Height_ = Height;
+        Place();
+    }
+    void SetFocus() override { Widget().take_focus(); }
 
     // Puts the widget where its bounds say, in the coordinates of the window
     // that holds it (FLTK places every widget so).
@@ -37,7 +41,7 @@ class TPlaced {
         if (Fl_Window* Window = W.window()) Window->redraw();
     }
 
-  protected:
+  private:
     int Left_ = 0;
     int Top_ = 0;
     int Width_ = 0;
@@ -46,21 +50,12 @@ class TPlaced {
 
 // A child peer that is its widget W.
 template <class W>
-class TPeer : public W, public TNativeControl, public TPlaced {
+class TPeer : public W, public TPlaced {
   public:
     template <class... A>
     explicit TPeer(A&&... Args) : W(std::forward<A>(Args)...) {}
 
     Fl_Widget& Widget() override { return *this; }
-
-    void SetBounds(int Left, int Top, int Width, int Height) override {
-        Left_ = Left;
-        Top_ = Top;
-        Width_ = Width;
-        Height_ = Height;
-        Place();
-    }
-    void SetFocus() override { this->take_focus(); }
     bool Focused() const override { return Fl::focus() == this; }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vcl/Classes.h"
@@ -72,6 +73,11 @@ class TControl : public TComponent {
     int Top_ = 0;
     int Width_ = 0;
     int Height_ = 0;
+    // A label's, edit's or button's text, a form's title: the Caption or
+    // Text the class publishes.
+    std::string Text_;
+    std::string GetText() const { return Text_; }
+    void SetText(const std::string& Value);
     // A container's children: first those outside the tab order, as they
     // came, then the others in tab order. Drawn in this order.
     std::vector<TControl*> Controls_;

@@ -40,7 +40,7 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     ~TForm() override;
 
     // UTF-8; the window title and icon title.
-    TProperty<TForm, std::string> Caption{this, &TForm::GetCaption, &TForm::SetCaption};
+    TProperty<TControl, std::string> Caption{this, &TForm::GetText, &TForm::SetText};
     TProperty<TForm, int> ClientWidth{this, &TForm::GetClientWidth, &TForm::SetClientWidth};
     TProperty<TForm, int> ClientHeight{this, &TForm::GetClientHeight, &TForm::SetClientHeight};
     // (0, 0, ClientWidth, ClientHeight).
@@ -73,8 +73,6 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     TScale Scale() const override { return Peer_.Scale(); }
 
   private:
-    std::string GetCaption() const { return Caption_; }
-    void SetCaption(const std::string& Value);
     int GetClientWidth() const { return ClientWidth_; }
     void SetClientWidth(const int& Value);
     int GetClientHeight() const { return ClientHeight_; }
@@ -91,7 +89,6 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     bool TabPressed(bool Forward) override;
 
     TNativeWindow& Peer_;
-    std::string Caption_;
     TColor Color_ = clBtnFace;
     int ClientWidth_ = 0;
     int ClientHeight_ = 0;
@@ -103,6 +100,9 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     TRect ExpectedFrame_;     // the frame asked for before showing
     std::unique_ptr<TCanvas> Canvas_;
 
+    // The window where Left and Top put it, its client area W × H device
+    // pixels.
+    void PlaceClient(int W, int H);
     // The frame as it stands: the one asked for until the window is shown.
     TRect FrameNow() const { return Peer_.Shown() ? Peer_.Frame() : ExpectedFrame_; }
 

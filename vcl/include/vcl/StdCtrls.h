@@ -12,13 +12,7 @@ class TLabel : public TControl {
   public:
     explicit TLabel(TComponent* AOwner);
 
-    TProperty<TLabel, std::string> Caption{this, &TLabel::GetCaption, &TLabel::SetCaption};
-
-  private:
-    std::string GetCaption() const { return Caption_; }
-    void SetCaption(const std::string& Value);
-
-    std::string Caption_;
+    TProperty<TControl, std::string> Caption{this, &TLabel::GetText, &TLabel::SetText};
 };
 
 // A one-line edit field. Text is UTF-8 and may hold anything; the field
@@ -29,16 +23,10 @@ class TEdit : public TControl {
   public:
     explicit TEdit(TComponent* AOwner);
 
-    TProperty<TEdit, std::string> Text{this, &TEdit::GetText, &TEdit::SetText};
+    TProperty<TControl, std::string> Text{this, &TEdit::GetText, &TEdit::SetText};
 
     bool InTabOrder() const override { return true; }
     bool CanFocus() const override { return true; }
-
-  private:
-    std::string GetText() const { return Text_; }
-    void SetText(const std::string& Value);
-
-    std::string Text_;
 };
 
 // A push button. Caption is UTF-8; '&' marks the next letter as the
@@ -48,7 +36,7 @@ class TButton : public TControl {
   public:
     explicit TButton(TComponent* AOwner);
 
-    TProperty<TButton, std::string> Caption{this, &TButton::GetCaption, &TButton::SetCaption};
+    TProperty<TControl, std::string> Caption{this, &TButton::GetText, &TButton::SetText};
 
     bool InTabOrder() const override { return true; }
     bool CanFocus() const override { return true; }
@@ -56,10 +44,4 @@ class TButton : public TControl {
   protected:
     // Kind: TBitBtn's, a peer that draws a glyph.
     TButton(TComponent* AOwner, TControlKind Kind);
-
-  private:
-    std::string GetCaption() const { return Caption_; }
-    void SetCaption(const std::string& Value);
-
-    std::string Caption_;
 };

@@ -3,21 +3,6 @@
 
 namespace Testing {
 
-namespace {
-
-TControl* FocusedIn(const TWinControl& Parent) {
-    for (int I = 0; I < Parent.ControlCount(); ++I) {
-        TControl* C = Parent.Controls(I);
-        if (C->CanFocus() && C->Handle().Focused()) return C;
-        if (const auto* Inner = dynamic_cast<const TWinControl*>(C)) {
-            if (TControl* Found = FocusedIn(*Inner)) return Found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 TCanvasRecorder::TCanvasRecorder(TCanvas& Canvas)
     : Canvas_(Canvas), Previous_(std::move(Canvas.OnChange)) {
     Canvas_.OnChange = [this](const TCanvasOperation& Op, const TRect& Changed) {
@@ -36,7 +21,11 @@ void Click(TControl& Control) {
 
 TControl* FocusedControl() {
     const TForm* Form = Application->MainForm();
-    return Form != nullptr ? FocusedIn(*Form) : nullptr;
+    if (Form == nullptr) return nullptr;
+    for (TControl* C : Form->TabStops()) {
+        if (C->Handle().Focused()) return C;
+    }
+    return nullptr;
 }
 
 }  // namespace Testing
