@@ -249,17 +249,17 @@ std::unique_ptr<TNativeControl> TFltkWidgetSet::NewControl(TControlKind Kind,
                                                            TControlEvents Events) {
     switch (Kind) {
         case TControlKind::Panel:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TPanelPeer>());
+            return MakeWidget<TPanelPeer>();
         case TControlKind::Edit:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TEditPeer>(Events.TextChanged));
+            return MakeWidget<TEditPeer>(Events.TextChanged);
         case TControlKind::Button:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TButtonPeer>(Events.Clicked));
+            return MakeWidget<TButtonPeer>(Events.Clicked);
         case TControlKind::BitButton:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TBitButtonPeer>(Events.Clicked));
+            return MakeWidget<TBitButtonPeer>(Events.Clicked);
         case TControlKind::Label:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TLabelPeer>());
+            return MakeWidget<TLabelPeer>();
         case TControlKind::Image:
-            return std::unique_ptr<TNativeControl>(MakeWidget<TImagePeer>());
+            return MakeWidget<TImagePeer>();
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -46,10 +47,10 @@ Fl_Color ToFl(TColor C);
 // Creates a widget with no group current, so that it joins no group by
 // accident, and leaves none current afterwards.
 template <class W, class... Args>
-W* MakeWidget(Args&&... A) {
+std::unique_ptr<W> MakeWidget(Args&&... A) {
     EnsureToolkit();
     Fl_Group::current(nullptr);
-    W* Widget = new W(std::forward<Args>(A)...);
+    auto Widget = std::make_unique<W>(std::forward<Args>(A)...);
     Fl_Group::current(nullptr);
     return Widget;
 }
