@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -54,9 +55,8 @@ void Repaint(Fl_Window& W) {
     SyncDisplay();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The measurement; main reports what escapes it.
+int Measure(int argc, char** argv) {
     const int Rounds = argc > 1 ? std::atoi(argv[1]) : 21;
     Application->Initialize();
     // Shown and drawn once: canvas and window then hold their pixmaps.
@@ -108,4 +108,15 @@ int main(int argc, char** argv) {
     std::printf("  canvas sent whole          %.2fx (where the server gives no pixmap)\n",
                 Median(SentRatios));
     return Median(KeptRatios) <= 2 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Measure(argc, argv);
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "repaint_bench: %s\n", E.what());
+        return 1;
+    }
 }

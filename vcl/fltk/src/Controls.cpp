@@ -251,11 +251,11 @@ std::unique_ptr<TNativeControl> TFltkWidgetSet::NewControl(TControlKind Kind,
         case TControlKind::Panel:
             return MakeWidget<TPanelPeer>();
         case TControlKind::Edit:
-            return MakeWidget<TEditPeer>(Events.TextChanged);
+            return MakeWidget<TEditPeer>(std::move(Events.TextChanged));
         case TControlKind::Button:
-            return MakeWidget<TButtonPeer>(Events.Clicked);
+            return MakeWidget<TButtonPeer>(std::move(Events.Clicked));
         case TControlKind::BitButton:
-            return MakeWidget<TBitButtonPeer>(Events.Clicked);
+            return MakeWidget<TBitButtonPeer>(std::move(Events.Clicked));
         case TControlKind::Label:
             return MakeWidget<TLabelPeer>();
         case TControlKind::Image:

@@ -57,8 +57,6 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
     void SetBounds(int Left, int Top, int Width, int Height) override {
         resize(Left, Top, Width, Height);
     }
-    void SetFocus() override { take_focus(); }
-    bool Focused() const override { return Fl::focus() == this; }
     void SetChildren(const std::vector<TNativeControl*>& Children) override {
         SetGroupChildren(*this, Children);
     }

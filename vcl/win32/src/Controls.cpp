@@ -261,11 +261,11 @@ std::unique_ptr<TNativeControl> TWin32WidgetSet::NewControl(TControlKind Kind,
         case TControlKind::Panel:
             return std::make_unique<TPanelPeer>();
         case TControlKind::Edit:
-            return std::make_unique<TEditPeer>(Events.TextChanged);
+            return std::make_unique<TEditPeer>(std::move(Events.TextChanged));
         case TControlKind::Button:
-            return std::make_unique<TButtonPeer>(Events.Clicked, BS_PUSHBUTTON);
+            return std::make_unique<TButtonPeer>(std::move(Events.Clicked), BS_PUSHBUTTON);
         case TControlKind::BitButton:
-            return std::make_unique<TBitButtonPeer>(Events.Clicked);
+            return std::make_unique<TBitButtonPeer>(std::move(Events.Clicked));
         case TControlKind::Label:
             return std::make_unique<TLabelPeer>();
         case TControlKind::Image:

@@ -38,8 +38,6 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
         SetWindowPos(Handle_, nullptr, R.left, R.top, R.right - R.left, R.bottom - R.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    void SetFocus() override { ::SetFocus(Handle_); }
-    bool Focused() const override { return GetFocus() == Handle_; }
     void SetChildren(const std::vector<TNativeControl*>& Children) override {
         SetWindowChildren(Handle_, Children);
     }
