@@ -14,5 +14,12 @@ function(clipdemo_program name)
   target_link_libraries(${name}_form PUBLIC core vcl)
   add_executable(${name} ${arg_MAIN})
   target_link_libraries(${name} PRIVATE ${name}_form vcl_backend)
-  clipdemo_windows_resources(${name} ICON ${name} DESCRIPTION ${arg_DESCRIPTION})
+  # Drawn at each screen's own density: per-monitor awareness version 2, or
+  # version 1 where the system lacks it; the older element, which those
+  # systems ignore, for the ones before (Windows 8.1 reads "/pm").
+  set(dpi_awareness
+      "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>
+      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>")
+  clipdemo_windows_resources(${name} ICON ${name} DESCRIPTION ${arg_DESCRIPTION}
+                             WINDOWS_SETTINGS ${dpi_awareness})
 endfunction()

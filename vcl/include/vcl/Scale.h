@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // How many device pixels a pixel of the layer's is: PixelsPerInch / 96, an
 // exact rational (96 is 1, 144 is 1.5, 192 is 2). Every result is the exact
@@ -46,3 +48,31 @@ struct TScale {
 
     friend constexpr bool operator==(TScale, TScale) = default;
 };
+
+// The scale of a decimal number of Unit per inch: "1.5" with Unit 96 (a
+// factor) or "144" with Unit 1 (dots per inch) is 144 pixels per inch,
+// rounded half up; nothing for anything but digits with at most one point,
+// or for a scale out of TScale's range.
+constexpr std::optional<TScale> ParseScale(std::string_view Text, int Unit) {
+    // Exact: Number / Divisor, in 64 bits for up to 12 digits.
+    std::int64_t Number = 0;
+    std::int64_t Divisor = 1;
+    bool Point = false;
+    bool Digit = false;
+    int Digits = 0;
+    for (const char C : Text) {
+        if (C == '.' && !Point) {
+            Point = true;
+        } else if (C >= '0' && C <= '9' && ++Digits <= 12) {
+            Number = Number * 10 + (C - '0');
+            if (Point) Divisor *= 10;
+            Digit = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!Digit) return std::nullopt;
+    const std::int64_t Ppi = (2 * Number * Unit + Divisor) / (2 * Divisor);
+    if (Ppi < 1 || Ppi > std::int64_t{TScale::Base} * 64) return std::nullopt;
+    return TScale{static_cast<int>(Ppi)};
+}

@@ -59,7 +59,11 @@ class TPanelPeer : public TChildPeer {
         RECT R;
         GetClientRect(Handle_, &R);
         FillRect(DC, &R, FaceBrush());
-        DrawEdge(DC, &R, BDR_RAISEDINNER, BF_RECT);
+        // The one-pixel bevel, as many pixels wide as the scale makes it.
+        for (int I = ScaleOf(Handle_).PenWidth(1); I > 0; --I) {
+            DrawEdge(DC, &R, BDR_RAISEDINNER, BF_RECT);
+            InflateRect(&R, -1, -1);
+        }
         EndPaint(Handle_, &Paint);
         Result = 0;
         return true;
@@ -116,37 +120,44 @@ class TButtonPeer : public TChildPeer {
 constexpr int GlyphSize = 16;
 constexpr int GlyphGap = 4;
 
-// An open door with an arrow leaving through it.
-void DrawCloseGlyph(HDC DC, int X, int Y, bool Active) {
+// An open door with an arrow leaving through it, GlyphSize square at scale
+// S: each of its pixels S wide.
+void DrawCloseGlyph(HDC DC, int X, int Y, bool Active, TScale S) {
     const COLORREF Grey = GetSysColor(COLOR_GRAYTEXT);
     const COLORREF Frame = Active ? ToColorRef(RGB(64, 64, 64)) : Grey;
     const COLORREF Door = Active ? ToColorRef(RGB(160, 96, 40)) : Grey;
     const COLORREF Arrow = Active ? ToColorRef(RGB(0, 128, 0)) : Grey;
+    const auto P = [S](int V) { return S.Apply(V); };
     const auto Fill = [DC](const RECT& R, COLORREF C) {
         HBRUSH B = CreateSolidBrush(C);
         FillRect(DC, &R, B);
         DeleteObject(B);
     };
-    const auto Polygon = [DC](const POINT* P, int N, COLORREF C) {
+    const auto Polygon = [DC](const POINT* Points, int N, COLORREF C) {
         HBRUSH B = CreateSolidBrush(C);
         HPEN Pen = CreatePen(PS_SOLID, 1, C);
         HGDIOBJ OldB = SelectObject(DC, B);
         HGDIOBJ OldP = SelectObject(DC, Pen);
-        ::Polygon(DC, P, N);
+        ::Polygon(DC, Points, N);
         SelectObject(DC, OldB);
         SelectObject(DC, OldP);
         DeleteObject(B);
         DeleteObject(Pen);
     };
-    const RECT Outline{X + 1, Y + 1, X + 10, Y + 15};
+    const int Line = S.PenWidth(1);
+    RECT Outline{X + P(1), Y + P(1), X + P(10), Y + P(15)};
     HBRUSH FrameBrush = CreateSolidBrush(Frame);
-    FrameRect(DC, &Outline, FrameBrush);
+    for (int I = 0; I < Line; ++I) {
+        FrameRect(DC, &Outline, FrameBrush);
+        InflateRect(&Outline, -1, -1);
+    }
     DeleteObject(FrameBrush);
-    const POINT DoorShape[] = {{X + 2, Y + 2}, {X + 6, Y + 4}, {X + 6, Y + 14}, {X + 2, Y + 13}};
+    const POINT DoorShape[] = {
+        {X + P(2), Y + P(2)}, {X + P(6), Y + P(4)}, {X + P(6), Y + P(14)}, {X + P(2), Y + P(13)}};
     Polygon(DoorShape, 4, Door);
-    SetPixel(DC, X + 5, Y + 9, Frame);
-    Fill({X + 8, Y + 7, X + 13, Y + 10}, Arrow);
-    const POINT Head[] = {{X + 12, Y + 4}, {X + 15, Y + 8}, {X + 12, Y + 12}};
+    Fill({X + P(5), Y + P(9), X + P(5) + Line, Y + P(9) + Line}, Frame);
+    Fill({X + P(8), Y + P(7), X + P(13), Y + P(10)}, Arrow);
+    const POINT Head[] = {{X + P(12), Y + P(4)}, {X + P(15), Y + P(8)}, {X + P(12), Y + P(12)}};
     Polygon(Head, 3, Arrow);
 }
 
@@ -176,20 +187,23 @@ class TBitButtonPeer : public TButtonPeer {
         }
         DrawEdge(DC, &R, Down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
 
+        const TScale S = ScaleOf(Handle_);
         const std::wstring Caption = Widen(WindowText(Handle_));
-        HGDIOBJ OldFont = SelectObject(DC, ControlFont());
+        HGDIOBJ OldFont = SelectObject(DC, ControlFont(S));
         RECT Text{0, 0, 0, 0};
         DrawTextW(DC, Caption.c_str(), static_cast<int>(Caption.size()), &Text,
                   DT_CALCRECT | DT_SINGLELINE);
         const bool Glyph = Glyph_ == TButtonGlyph::Close;
-        const int Total = (Glyph ? GlyphSize + GlyphGap : 0) + (Text.right - Text.left);
+        const int Size = S.Apply(GlyphSize);
+        const int Gap = S.Apply(GlyphGap);
+        const int Total = (Glyph ? Size + Gap : 0) + (Text.right - Text.left);
         // Content moves by a pixel while the button is held down.
         const int Shift = Down ? 1 : 0;
         const RECT& Box = Item.rcItem;
         int X = Box.left + (Box.right - Box.left - Total) / 2 + Shift;
         if (Glyph) {
-            DrawCloseGlyph(DC, X, Box.top + (Box.bottom - Box.top - GlyphSize) / 2 + Shift, Active);
-            X += GlyphSize + GlyphGap;
+            DrawCloseGlyph(DC, X, Box.top + (Box.bottom - Box.top - Size) / 2 + Shift, Active, S);
+            X += Size + Gap;
         }
         RECT Place{X, Box.top + Shift, Box.right, Box.bottom + Shift};
         SetBkMode(DC, TRANSPARENT);
@@ -199,7 +213,7 @@ class TBitButtonPeer : public TButtonPeer {
         SelectObject(DC, OldFont);
         if (Focus) {
             RECT Dots = Item.rcItem;
-            InflateRect(&Dots, -4, -4);
+            InflateRect(&Dots, -S.Apply(4), -S.Apply(4));
             DrawFocusRect(DC, &Dots);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Toolkit.h"
@@ -21,6 +22,10 @@ class TPlaced {
     HWND Handle_ = nullptr;
 };
 
+// The scale of the form that Window is in, or is; where it is in none, the
+// scale a new form would get.
+TScale ScaleOf(HWND Window);
+
 // A child peer: its window is made by the derived class, waits in the
 // parking window until a container takes it, and goes with the peer.
 class TChildPeer : public TNativeControl, public TPlaced, public TMessageTarget {
@@ -29,7 +34,10 @@ class TChildPeer : public TNativeControl, public TPlaced, public TMessageTarget 
         if (IsWindow(Handle_) && TargetOf(Handle_) == this) DestroyWindow(Handle_);
     }
 
+    // The layer places a control again whenever its form's scale changes:
+    // the font follows it here.
     void SetBounds(int Left, int Top, int Width, int Height) override {
+        UseFont(ScaleOf(Handle_));
         MoveWindow(Handle_, Left, Top, Width, Height, TRUE);
     }
     void SetFocus() override { ::SetFocus(Handle_); }
@@ -41,8 +49,17 @@ class TChildPeer : public TNativeControl, public TPlaced, public TMessageTarget 
         Handle_ = CreateWindowExW(ExStyle, Class, L"", WS_CHILD | WS_VISIBLE | Style, 0, 0, 0, 0,
                                   Parking(), nullptr, GetModuleHandleW(nullptr), nullptr);
         Attach(Handle_, this);
-        SendMessageW(Handle_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+        UseFont(ScaleOf(Handle_));
     }
+
+  private:
+    void UseFont(TScale S) {
+        if (FontScale_ && *FontScale_ == S) return;
+        FontScale_ = S;
+        SendMessageW(Handle_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(S)), TRUE);
+    }
+
+    std::optional<TScale> FontScale_;
 };
 
 // TNativeControl::SetChildren for a window: the children become its own

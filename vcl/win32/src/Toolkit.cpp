@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -55,10 +58,59 @@ const std::string& ProgramName() {
     return Name;
 }
 
-HFONT ControlFont() {
-    static HFONT Font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                    DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+TScale ScaleAt(UINT Dpi) {
+    static const std::optional<TScale> Forced = []() -> std::optional<TScale> {
+        const char* Value = std::getenv("CLIPDEMO_SCALE");
+        if (Value == nullptr || *Value == '\0') return std::nullopt;
+        return ParseScale(Value, TScale::Base);
+    }();
+    if (Forced) return *Forced;
+    // TScale's pixels per inch are the system's dots per inch: both count 96 for 1.
+    static_assert(TScale::Base == USER_DEFAULT_SCREEN_DPI);
+    return TScale{static_cast<int>(std::clamp<UINT>(Dpi, 1, TScale::Base * 64))};
+}
+
+namespace {
+
+// A function of USER32 that older systems lack, or nullptr there.
+template <class F>
+F* User32Function(const char* Name) {
+    const FARPROC P = GetProcAddress(GetModuleHandleW(L"user32.dll"), Name);
+    // Through void (*)(), which converts to every function type quietly.
+    return reinterpret_cast<F*>(reinterpret_cast<void (*)()>(P));
+}
+
+}  // namespace
+
+UINT SystemDpi() {
+    HDC Screen = GetDC(nullptr);
+    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
+    ReleaseDC(nullptr, Screen);
+    return Dpi > 0 ? static_cast<UINT>(Dpi) : USER_DEFAULT_SCREEN_DPI;
+}
+
+UINT DpiOf(HWND Window) {
+    static auto* const ForWindow = User32Function<UINT WINAPI(HWND)>("GetDpiForWindow");
+    const UINT Dpi = ForWindow != nullptr ? ForWindow(Window) : 0;
+    return Dpi != 0 ? Dpi : SystemDpi();
+}
+
+RECT OuterRect(RECT R, DWORD Style, DWORD ExStyle, UINT Dpi) {
+    static auto* const ForDpi =
+        User32Function<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+    if (ForDpi == nullptr || ForDpi(&R, Style, FALSE, ExStyle, Dpi) == FALSE)
+        AdjustWindowRectEx(&R, Style, FALSE, ExStyle);
+    return R;
+}
+
+HFONT ControlFont(TScale S) {
+    static std::map<int, HFONT> Fonts;
+    HFONT& Font = Fonts[S.PixelsPerInch];
+    if (Font == nullptr) {
+        Font = CreateFontW(-S.Apply(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    }
     return Font;
 }
 

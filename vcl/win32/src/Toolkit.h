@@ -9,6 +9,7 @@
 #include "System.h"
 #include "raster/Bitmap.h"
 #include "vcl/Graphics.h"
+#include "vcl/Scale.h"
 
 namespace vcl_win32 {
 
@@ -21,8 +22,20 @@ std::string WindowText(HWND Window);
 // The program's file name without directories or ".exe".
 const std::string& ProgramName();
 
-// "MS Sans Serif", 11 pixels high, for every control.
-HFONT ControlFont();
+// A window's scale on a screen of Dpi: Dpi ÷ 96, unless CLIPDEMO_SCALE (a
+// decimal factor, e.g. 1.5, read once) forces one on every window.
+TScale ScaleAt(UINT Dpi);
+// The DPI of the screen Window is on; the system's where the system cannot
+// tell a window's (before Windows 10 1607).
+UINT DpiOf(HWND Window);
+UINT SystemDpi();
+// The window rectangle round the client rectangle R for a window of these
+// styles at Dpi (at the system's where the system cannot tell).
+RECT OuterRect(RECT R, DWORD Style, DWORD ExStyle, UINT Dpi);
+
+// "MS Sans Serif", 11 pixels high at scale S, for every control; made once
+// for each scale.
+HFONT ControlFont(TScale S);
 // The face of forms, panels and controls.
 HBRUSH FaceBrush();
 COLORREF ToColorRef(TColor C);

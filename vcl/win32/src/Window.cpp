@@ -25,16 +25,19 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
     explicit TWindowPeer(TNativeWindow::TEvents& Events) : Events_(Events) {
         Handle_ = CreateOwn(FormClass, DefaultStyle, FormExStyle, nullptr);
         Attach(Handle_, this);
+        Dpi_ = DpiOf(Handle_);
     }
     ~TWindowPeer() override {
         ReleaseChildren(Handle_);
         DestroyWindow(Handle_);
     }
 
-    // The client area's place and size; the frame goes round it.
+    // The client area's place and size; the frame goes round it. While
+    // the window goes to a screen of another density, the system's place
+    // for it stands and only the size is the layer's.
     void SetBounds(int Left, int Top, int Width, int Height) override {
-        RECT R{Left, Top, Left + Width, Top + Height};
-        AdjustWindowRectEx(&R, Style(), FALSE, FormExStyle);
+        RECT R = OuterRect({Left, Top, Left + Width, Top + Height}, Style(), FormExStyle, Dpi_);
+        if (Suggested_ != nullptr) OffsetRect(&R, Suggested_->left - R.left, Suggested_->top - R.top);
         SetWindowPos(Handle_, nullptr, R.left, R.top, R.right - R.left, R.bottom - R.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -42,8 +45,7 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
         SetWindowChildren(Handle_, Children);
     }
 
-    // Scale 1 for now: the window is not yet aware of its screen's density.
-    TScale Scale() const override { return {}; }
+    TScale Scale() const override { return ScaleAt(Dpi_); }
     void SetText(const std::string& Caption) override {
         SetWindowTextW(Handle_, Widen(Caption).c_str());
     }
@@ -63,7 +65,7 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
         GetClientRect(Handle_, &R);
         MapWindowPoints(Handle_, nullptr, reinterpret_cast<POINT*>(&R), 2);
         SetWindowLongPtrW(Handle_, GWL_STYLE, static_cast<LONG_PTR>(StyleOf(S)));
-        AdjustWindowRectEx(&R, Style(), FALSE, FormExStyle);
+        R = OuterRect(R, Style(), FormExStyle, Dpi_);
         const int W = R.right - R.left;
         const int H = R.bottom - R.top;
         int X = R.left;
@@ -87,14 +89,12 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
     bool Shown() const override { return IsWindowVisible(Handle_) != FALSE; }
     TRect Frame() const override {
         if (!Shown()) return {};
-        RECT R{0, 0, 0, 0};
-        AdjustWindowRectEx(&R, Style(), FALSE, FormExStyle);
+        const RECT R = OuterRect({0, 0, 0, 0}, Style(), FormExStyle, Dpi_);
         return {-R.left, -R.top, R.right, R.bottom};
     }
 
     TRect ExpectedFrame(const TWindowStyle& S) override {
-        RECT R{0, 0, 0, 0};
-        AdjustWindowRectEx(&R, StyleOf(S), FALSE, FormExStyle);
+        const RECT R = OuterRect({0, 0, 0, 0}, StyleOf(S), FormExStyle, Dpi_);
         return {-R.left, -R.top, R.right, R.bottom};
     }
 
@@ -121,6 +121,23 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
                     Size_ = S;
                     Events_.Resized(S.cx, S.cy);
                 }
+                return true;
+            }
+            case WM_DPICHANGED: {
+                // The window went to a screen of another density: the
+                // layer sizes it anew, where the system suggests.
+                const UINT Dpi = HIWORD(W);
+                if (Dpi == 0 || Dpi == Dpi_) return true;
+                const bool Same = ScaleAt(Dpi) == Scale();
+                Dpi_ = Dpi;
+                if (Same) return true;
+                const RECT Suggested = *reinterpret_cast<const RECT*>(L);
+                Suggested_ = &Suggested;
+                struct TRestore {
+                    const RECT*& Place;
+                    ~TRestore() { Place = nullptr; }
+                } Restore{Suggested_};
+                Events_.ScaleChanged();
                 return true;
             }
             case WM_ERASEBKGND:
@@ -156,6 +173,9 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
     DWORD Style() const { return static_cast<DWORD>(GetWindowLongPtrW(Handle_, GWL_STYLE)); }
 
     TNativeWindow::TEvents& Events_;
+    UINT Dpi_ = USER_DEFAULT_SCREEN_DPI;
+    // Where the system puts the window while it changes scale.
+    const RECT* Suggested_ = nullptr;
     const TCanvas* Canvas_ = nullptr;
     HWND Focus_ = nullptr;
     POINT Place_{-1, -1};
@@ -163,6 +183,12 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
 };
 
 }  // namespace
+
+TScale ScaleOf(HWND Window) {
+    if (const auto* Form = dynamic_cast<const TWindowPeer*>(TargetOf(GetAncestor(Window, GA_ROOT))))
+        return Form->Scale();
+    return ScaleAt(SystemDpi());
+}
 
 std::unique_ptr<TNativeWindow> TWin32WidgetSet::NewWindow(TNativeWindow::TEvents& Events) {
     return std::make_unique<TWindowPeer>(Events);
