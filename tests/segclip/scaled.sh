@@ -1,28 +1,44 @@
 #!/usr/bin/env bash
-# segclip at the desktop's scale, on an X server of this test's own: Xft.dpi
-# set with xrdb, GDK_SCALE over it, CLIPDEMO_SCALE over both. Each case
-# checks the client area's size and place and where the picture's key pixels
-# land: the frame, the 3-pixel segment, a crossing segment's parts.
+# segclip at the desktop's scale, on an X server of this test's own, on
+# Linux and under Wine alike: the desktop's density (Xft.dpi set with xrdb;
+# under Wine the LogPixels setting, in a Wine prefix of the test's own),
+# GDK_SCALE over it on Linux, CLIPDEMO_SCALE over both. Each case checks the
+# client area's size and place and where the picture's key pixels land: the
+# frame, the 3-pixel segment, a crossing segment's parts.
 #   scaled.sh SEGCLIP
+#   scaled.sh --wine SESSION_EXE SEGCLIP.exe
 set -euo pipefail
-program=${1:?usage: scaled.sh SEGCLIP}
-lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
+dir=$(dirname "$(readlink -f "$0")")
 # shellcheck source=../x11/lib.sh
-source "$lib"
+source "$dir/../x11/lib.sh"
+platform=x11
+if [[ ${1:-} == --wine ]]; then
+    platform=wine session=${2:?usage: scaled.sh --wine SESSION_EXE SEGCLIP.exe}
+    shift 2
+    # shellcheck source=../wine/lib.sh
+    source "$dir/../wine/lib.sh"
+fi
+program=${1:?usage: scaled.sh SEGCLIP | scaled.sh --wine SESSION_EXE SEGCLIP.exe}
 
 # A screen, and a work area off its centre, that hold the window at 200 %.
 x11_own_server -screen 0 2560x1600x24
 area_x=100 area_y=50 area_w=2300 area_h=1500
 xprop -root -format _NET_WORKAREA 32c -set _NET_WORKAREA "$area_x, $area_y, $area_w, $area_h"
 unset CLIPDEMO_SCALE GDK_SCALE
+if [[ $platform == wine ]]; then
+    wine_own_session "$session"
+    set_dpi=wine_set_dpi run=(wine "$program")
+else
+    set_dpi=x11_set_dpi run=("$program")
+fi
 
-# Each case: its name, the Xft.dpi resource (- for none), the environment,
-# and the scale in per cent it gives.
+# Each case: its name, the desktop's dots per inch, the environment, the
+# scale in per cent it gives, and the platforms it runs on.
 cases=(
-    "Xft.dpi 192|192||200"
-    "Xft.dpi 144|144||150"
-    "GDK_SCALE over Xft.dpi|144|GDK_SCALE=2|200"
-    "CLIPDEMO_SCALE over both|192|GDK_SCALE=1 CLIPDEMO_SCALE=1.5|150"
+    "192 dpi|192||200|x11 wine"
+    "144 dpi|144||150|x11 wine"
+    "GDK_SCALE over the dpi|144|GDK_SCALE=2|200|x11"
+    "CLIPDEMO_SCALE over both|192|GDK_SCALE=1 CLIPDEMO_SCALE=1.5|150|x11 wine"
 )
 
 maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
@@ -59,20 +75,27 @@ fields() {
 }
 
 for entry in "${cases[@]}"; do
-    IFS='|' read -r case dpi environment pct <<<"$entry"
-    printf 'Xft.dpi: %s\n' "$dpi" | xrdb -nocpp -load
+    IFS='|' read -r case dpi environment pct platforms <<<"$entry"
+    [[ " $platforms " == *" $platform "* ]] || continue
+    "$set_dpi" "$dpi"
     # shellcheck disable=SC2086 # the case's settings, one word each
-    env $environment "$program" </dev/null &
+    env $environment "${run[@]}" </dev/null &
     pid=$!
-    win=$(x11_find_window "$pid" segclip)
+    win=$(x11_find_window "$pid" "$(basename "$program")")
     if [[ -z $win ]]; then
         x11_check "$case: a window appears" yes no
         continue
     fi
     xdotool windowfocus --sync "$win"
     w=$(s 631) h=$(s 255)
-    x11_check "$case: client area, centred in the work area" \
-        "${w}x${h}+$((area_x + (area_w - w) / 2))+$((area_y + (area_h - h) / 2))" \
+    # On Windows the whole window is centred: the title bar pushes the
+    # client area down by half its height, some 5 to 20 pixels at 100 %.
+    IFS='x+' read -r _ _ _ y <<<"$(x11_geometry "$win")"
+    x=$((area_x + (area_w - w) / 2)) centre_y=$((area_y + (area_h - h) / 2))
+    if [[ $platform == wine ]] && ((y - centre_y >= $(s 5) && y - centre_y <= $(s 20))); then
+        centre_y=$y
+    fi
+    x11_check "$case: client area, centred in the work area" "${w}x${h}+$x+$centre_y" \
         "$(x11_geometry "$win")"
     expect_at "the frame's top side" 100 10 "$green"
     expect_at "the frame's left side" 30 100 "$green"

@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
-# varclip at the desktop's scale, on an X server of this test's own: its
-# place and size, and where the picture's key pixels land, at 200 % (Xft.dpi)
-# and at 150 % (CLIPDEMO_SCALE over Xft.dpi).
+# varclip at the desktop's scale, on an X server of this test's own, on
+# Linux and under Wine alike: its place and size, and where the picture's
+# key pixels land, at 200 % (the desktop's density: Xft.dpi, or under Wine
+# LogPixels in a Wine prefix of the test's own) and at 150 % (CLIPDEMO_SCALE
+# over it).
 #   scaled.sh VARCLIP
+#   scaled.sh --wine SESSION_EXE VARCLIP.exe
 set -euo pipefail
-program=${1:?usage: scaled.sh VARCLIP}
-lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
+dir=$(dirname "$(readlink -f "$0")")
 # shellcheck source=../x11/lib.sh
-source "$lib"
+source "$dir/../x11/lib.sh"
+platform=x11
+if [[ ${1:-} == --wine ]]; then
+    platform=wine session=${2:?usage: scaled.sh --wine SESSION_EXE VARCLIP.exe}
+    shift 2
+    # shellcheck source=../wine/lib.sh
+    source "$dir/../wine/lib.sh"
+fi
+program=${1:?usage: scaled.sh VARCLIP | scaled.sh --wine SESSION_EXE VARCLIP.exe}
 
 x11_own_server -screen 0 2560x1600x24
 unset CLIPDEMO_SCALE GDK_SCALE
+if [[ $platform == wine ]]; then
+    wine_own_session "$session"
+    set_dpi=wine_set_dpi run=(wine "$program")
+else
+    set_dpi=x11_set_dpi run=("$program")
+fi
 
-# Each case: its name, Xft.dpi, the environment, the scale in per cent.
+# Each case: its name, the desktop's dots per inch, the environment, the
+# scale in per cent.
 cases=(
-    "Xft.dpi 192|192||200"
-    "CLIPDEMO_SCALE over Xft.dpi|192|CLIPDEMO_SCALE=1.5|150"
+    "192 dpi|192||200"
+    "CLIPDEMO_SCALE over the dpi|192|CLIPDEMO_SCALE=1.5|150"
 )
 
 # s V: V pixels at the case's scale, rounded half up.
@@ -26,17 +43,30 @@ image_pixel_is() { [[ $(image_pixel "$1" "$2") == "$3" ]]; }
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r case dpi environment pct <<<"$entry"
-    printf 'Xft.dpi: %s\n' "$dpi" | xrdb -nocpp -load
+    "$set_dpi" "$dpi"
     # shellcheck disable=SC2086 # the case's settings, one word each
-    env $environment "$program" </dev/null &
+    env $environment "${run[@]}" </dev/null &
     pid=$!
-    win=$(x11_find_window "$pid" varclip)
+    win=$(x11_find_window "$pid" "$(basename "$program")")
     if [[ -z $win ]]; then
         x11_check "$case: a window appears" yes no
         continue
     fi
-    x11_check "$case: placed and sized" "$(s 563)x$(s 339)+$(s 192)+$(s 124)" \
-        "$(x11_geometry "$win")"
+    if [[ $platform == wine ]]; then
+        # The system's frame takes the place and size, round a smaller
+        # client area: the sides and the bottom as wide as each other, the
+        # title bar on top.
+        IFS='x+' read -r w h x y <<<"$(x11_geometry "$win")"
+        side=$((x - $(s 192)))
+        x11_check "$case: the frame placed and sized" \
+            "$(s 563)x$(s 339)+$(s 192)+$(s 124), title bar above" \
+            "$((w + 2 * side))x$((y + h + side - $(s 124)))+$(s 192)+$(s 124), $(
+                ((y - $(s 124) > side && side > 0)) && echo "title bar above" ||
+                    echo "frame $side, top $((y - $(s 124)))")"
+    else
+        x11_check "$case: placed and sized" "$(s 563)x$(s 339)+$(s 192)+$(s 124)" \
+            "$(x11_geometry "$win")"
+    fi
     xdotool mousemove --window "$win" "$(s 64)" "$(s 20)" click 1
     # The frame's sides are a pen's width round their line, whichever way
     # it rounds: the scaled point of the line lies on it.

@@ -30,3 +30,62 @@ wine_server_stop() {
     wineserver -k >/dev/null 2>&1 || true
     timeout 30 wineserver -w
 }
+
+# wine_new_prefix LOG: makes $WINEPREFIX afresh, with a persistent server,
+# the output to LOG. A session left behind by an interrupted run goes first,
+# and so does its prefix: what one run installed or changed must not reach
+# the next.
+wine_new_prefix() {
+    local log=$1
+    wine_server_stop
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    # Every descriptor to the log: the server outlives this shell, and
+    # CTest waits for whoever holds its pipes.
+    if ! { wineserver -p && wineboot -i; } </dev/null >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "wineboot failed" >&2
+        return 1
+    fi
+    if [[ ! -f $WINEPREFIX/.update-timestamp ]]; then
+        cat "$log" >&2
+        echo "no prefix in $WINEPREFIX after wineboot" >&2
+        return 1
+    fi
+}
+
+# wine_start_session SESSION_EXE LOG: starts the session of $WINEPREFIX on
+# $DISPLAY, held open by SESSION_EXE (session.cpp), and waits until it is.
+wine_start_session() {
+    local session=$1 log=$2 ready=$WINEPREFIX/session.ready
+    # In a session of its own: CTest must not take it for this test's child.
+    setsid wine "$session" "Z:$ready" </dev/null >>"$log" 2>&1 &
+    if ! x11_wait_for 30 test -e "$ready"; then
+        cat "$log" >&2
+        echo "$session did not start" >&2
+        return 1
+    fi
+}
+
+# wine_own_session SESSION_EXE: for a test with an X server of its own
+# (x11_own_server, called first): a Wine prefix of the test's own in $work,
+# and its session on that server. On exit the session goes, then what
+# x11_own_server leaves.
+wine_own_session() {
+    wine_env "$work/prefix"
+    trap wine_own_session_cleanup EXIT
+    wine_new_prefix "$work/wine.log"
+    wine_start_session "$1" "$work/wine.log"
+}
+
+wine_own_session_cleanup() {
+    [[ $BASHPID == "$$" ]] || return 0
+    wine_server_stop || true
+    x11_own_server_cleanup
+}
+
+# wine_set_dpi DPI: the screen's density, as the Display settings set it,
+# for every program started after.
+wine_set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}

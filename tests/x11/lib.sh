@@ -77,6 +77,12 @@ x11_start_xvfb() {
     DISPLAY=$x11_display xprop -root -format _NET_WORKAREA 32c -set _NET_WORKAREA "$x11_work_area"
 }
 
+# x11_set_dpi DPI: the desktop's density, as its settings set it (the
+# Xft.dpi resource), for every program started after.
+x11_set_dpi() {
+    printf 'Xft.dpi: %s\n' "$1" | xrdb -nocpp -load
+}
+
 # x11_find_window PID CLASS [SECONDS]: prints the id of a visible window of
 # process PID whose WM_CLASS is CLASS (exact match).
 # Polled here rather than with xdotool's --sync, which looks only every half
