@@ -37,7 +37,8 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
     // for it stands and only the size is the layer's.
     void SetBounds(int Left, int Top, int Width, int Height) override {
         RECT R = OuterRect({Left, Top, Left + Width, Top + Height}, Style(), FormExStyle, Dpi_);
-        if (Suggested_ != nullptr) OffsetRect(&R, Suggested_->left - R.left, Suggested_->top - R.top);
+        if (Suggested_ != nullptr)
+            OffsetRect(&R, Suggested_->left - R.left, Suggested_->top - R.top);
         SetWindowPos(Handle_, nullptr, R.left, R.top, R.right - R.left, R.bottom - R.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
