@@ -79,6 +79,11 @@ void Dismiss(const TMessageBox& Box);
 // anything later) closes the box. An empty hook removes it.
 void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook);
 
+// The height in pixels of the characters of the font the control shows its
+// text in (an edit's, a button's or label's caption), as the toolkit made
+// it for the control. Needs no display on X11.
+int FontHeight(const TControl& Control);
+
 // The X window of a shown form, else 0.
 unsigned long WindowId(const TForm& Form);
 

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "TestForms.h"
+#include "vcl/Forms.h"
+#include "vcl/Testing.h"
+
+// Run at 200 % (CLIPDEMO_SCALE=2, from the test's registration): the
+// controls' text, 11 pixels high at 96 dpi, comes out 22 pixels high.
+namespace {
+
+TEST(ScaledControls, TextIsTwentyTwoPixelsHighAtTwoHundredPercent) {
+    TTestForm* Form = nullptr;
+    Application->CreateForm(TestFormDescription, Form);
+    ASSERT_NE(Form, nullptr);
+    ASSERT_EQ(Form->Scale(), TScale{192});
+    const struct {
+        const char* Name;
+        const TControl* Control;
+    } Cases[] = {
+        {"Label1", Form->Label1},
+        {"Edit1", Form->Edit1},
+        {"Button1", Form->Button1},
+        {"BitBtn1, inside two panels", Form->BitBtn1},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(Testing::FontHeight(*C.Control), 22);
+    }
+    delete Form;
+}
+
+}  // namespace

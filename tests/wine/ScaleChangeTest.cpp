@@ -1,0 +1,52 @@
+// <windows.h> as the backend has it, without the macros that would rewrite
+// the layer's colour functions.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "System.h"
+#include "TestForms.h"
+#include "vcl/Forms.h"
+#include "vcl/Testing.h"
+
+// A shown form told by the system that it went to a screen of twice the
+// density: WM_DPICHANGED, which Wine, with one density for every screen,
+// never sends itself.
+namespace {
+
+TEST(Win32ScaleChange, TheFormTakesTheNewScaleAtThePlaceTheSystemSuggests) {
+    TTestForm* Form = nullptr;
+    Application->CreateForm(TestFormDescription, Form);
+    Form->Show();
+    ASSERT_TRUE(Testing::PumpUntil([Form] { return Testing::WindowId(*Form) != 0; }, 10));
+    const auto Window =
+        reinterpret_cast<HWND>(static_cast<std::uintptr_t>(Testing::WindowId(*Form)));
+    ASSERT_EQ(Form->Scale(), TScale{96});
+    ASSERT_EQ(Testing::FontHeight(*Form->Button1), 11);
+
+    RECT Suggested{340, 260, 340 + 620, 260 + 450};
+    SendMessageW(Window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&Suggested));
+
+    EXPECT_EQ(Form->Scale(), TScale{192});
+    EXPECT_EQ(Form->Canvas->Scale(), TScale{192});
+    RECT Outer;
+    GetWindowRect(Window, &Outer);
+    EXPECT_EQ(Outer.left, 340);
+    EXPECT_EQ(Outer.top, 260);
+    const struct {
+        const char* Name;
+        const TControl* Control;
+    } Cases[] = {
+        {"Label1", Form->Label1},
+        {"Edit1", Form->Edit1},
+        {"Button1, in a panel", Form->Button1},
+        {"BitBtn1, in a panel", Form->BitBtn1},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(Testing::FontHeight(*C.Control), 22);
+    }
+    delete Form;
+}
+
+}  // namespace
