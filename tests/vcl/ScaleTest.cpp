@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "vcl/Graphics.h"
@@ -69,6 +70,47 @@ TEST(Scale, UnapplyUndoesApplyFromOneUp) {
     for (const TScale S : {One, TScale{120}, OneAndAHalf, Two, TScale{288}}) {
         for (int V = -300; V <= 300; ++V)
             ASSERT_EQ(S.Unapply(S.Apply(V)), V) << V << " at " << S.PixelsPerInch << " ppi";
+    }
+}
+
+// CLIPDEMO_SCALE, GDK_SCALE (factors) and Xft.dpi (dots per inch) as text.
+TEST(Scale, ParsesADecimalFactorOrDotsPerInch) {
+    constexpr int Factor = 96;
+    constexpr int Dpi = 1;
+    struct {
+        const char* Text;
+        int Unit;
+        std::optional<int> Ppi;  // nothing: not a scale
+    } const Cases[] = {
+        {"2", Factor, 192},
+        {"1.5", Factor, 144},
+        {"1.25", Factor, 120},
+        {"01.50", Factor, 144},
+        {".5", Factor, 48},
+        {"2.", Factor, 192},
+        {"1.01", Factor, 97},  // 96.96
+        {"144", Dpi, 144},
+        {"96.5", Dpi, 97},  // half up
+        {"64", Factor, 6144},
+        {"64.01", Factor, std::nullopt},
+        {"0", Factor, std::nullopt},
+        {"0.004", Factor, std::nullopt},  // 0.384
+        {"0.4", Dpi, std::nullopt},
+        {"", Factor, std::nullopt},
+        {".", Factor, std::nullopt},
+        {"1.2.3", Factor, std::nullopt},
+        {"-1", Factor, std::nullopt},
+        {"+2", Factor, std::nullopt},
+        {" 2", Factor, std::nullopt},
+        {"2x", Factor, std::nullopt},
+        {"1e2", Dpi, std::nullopt},
+        {"000000000144", Dpi, 144},
+        {"0000000000144", Dpi, std::nullopt},  // 13 digits
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << '"' << C.Text << "\" per " << C.Unit);
+        const std::optional<TScale> S = ParseScale(C.Text, C.Unit);
+        EXPECT_EQ(S ? std::optional<int>(S->PixelsPerInch) : std::nullopt, C.Ppi);
     }
 }
 
