@@ -19,8 +19,9 @@ TEST(Win32ScaleChange, TheFormTakesTheNewScaleAtThePlaceTheSystemSuggests) {
     Application->CreateForm(TestFormDescription, Form);
     Form->Show();
     ASSERT_TRUE(Testing::PumpUntil([Form] { return Testing::WindowId(*Form) != 0; }, 10));
-    const auto Window =
-        reinterpret_cast<HWND>(static_cast<std::uintptr_t>(Testing::WindowId(*Form)));
+    // The window's handle travels as its id.
+    const auto Window = reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
+        static_cast<std::uintptr_t>(Testing::WindowId(*Form)));
     ASSERT_EQ(Form->Scale(), TScale{96});
     ASSERT_EQ(Testing::FontHeight(*Form->Button1), 11);
 
