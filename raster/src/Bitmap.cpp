@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 namespace raster {
@@ -52,15 +53,19 @@ void Bitmap::fill_box(std::int64_t x_begin, std::int64_t y_begin, std::int64_t x
     y_begin = std::max<std::int64_t>(y_begin, 0);
     x_end = std::min<std::int64_t>(x_end, width_);
     y_end = std::min<std::int64_t>(y_end, height_);
-    if (x_begin >= x_end) return;
-    for (std::int64_t y = y_begin; y < y_end; ++y) {
-        std::uint8_t* p = pixels_.data() + offset(x_begin, y);
-        for (std::int64_t x = x_begin; x < x_end; ++x) {
-            *p++ = colour.r;
-            *p++ = colour.g;
-            *p++ = colour.b;
-        }
+    if (x_begin >= x_end || y_begin >= y_end) return;
+    // The first row pixel by pixel, the others copied from it: a whole
+    // form's picture is filled before its window first shows.
+    std::uint8_t* const first = pixels_.data() + offset(x_begin, y_begin);
+    std::uint8_t* p = first;
+    for (std::int64_t x = x_begin; x < x_end; ++x) {
+        *p++ = colour.r;
+        *p++ = colour.g;
+        *p++ = colour.b;
     }
+    const auto row_bytes = static_cast<std::size_t>(p - first);
+    for (std::int64_t y = y_begin + 1; y < y_end; ++y)
+        std::memcpy(pixels_.data() + offset(x_begin, y), first, row_bytes);
 }
 
 }  // namespace raster

@@ -92,7 +92,6 @@ bool TryOpenDisplay() {
     const char* Name = std::getenv("DISPLAY");
     if (Name == nullptr || *Name == '\0') return false;
     std::setlocale(LC_CTYPE, "");
-    DeferInputMethod();
     XSetErrorHandler(OnError);
     Display* D = XOpenDisplay(nullptr);
     if (D == nullptr) return false;

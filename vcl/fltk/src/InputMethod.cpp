@@ -4,14 +4,24 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
+// The programs are linked with --wrap=XOpenIM: every call of XOpenIM in
+// them, the toolkit's included, comes to ToolkitOpenIM, which opens none.
+// Even a failing XOpenIM first loads the X locale (most of a millisecond),
+// and the toolkit tries one as it opens the display. Ours calls the real one.
+extern "C" XIM ToolkitOpenIM(Display* /*D*/, XrmDatabase /*Db*/, char* /*Name*/,
+                             char* /*Class*/) __asm__("__wrap_XOpenIM");
+extern "C" XIM ToolkitOpenIM(Display* /*D*/, XrmDatabase /*Db*/, char* /*Name*/,
+                             char* /*Class*/) {
+    return nullptr;
+}
+extern "C" XIM RealOpenIM(Display* D, XrmDatabase Db, char* Name, char* Class) __asm__(
+    "__real_XOpenIM");
 
 namespace vcl_fltk {
 
 namespace {
-
-// No input server has this name, so an input method opened under these
-// modifiers fails at once, without reading the compose table.
-constexpr char NoInputMethod[] = "@im=deferred";
 
 XIM Method = nullptr;
 XIC Context = nullptr;
@@ -60,18 +70,12 @@ void LookUp() {
 
 }  // namespace
 
-void DeferInputMethod() {
-    XSetLocaleModifiers(NoInputMethod);
-}
-
 void OpenInputMethod(Fl_Window* Window) {
     if (Tried || fl_display == nullptr) return;
     Tried = true;
-    // The user's own modifiers (XMODIFIERS) for ours, the failing ones
-    // again for the toolkit, which retries whenever the pointer enters.
+    // The user's modifiers (XMODIFIERS) choose the input server.
     XSetLocaleModifiers("");
-    Method = XOpenIM(fl_display, nullptr, nullptr, nullptr);
-    XSetLocaleModifiers(NoInputMethod);
+    Method = RealOpenIM(fl_display, nullptr, nullptr, nullptr);
     if (Method != nullptr && SupportsRootStyle(Method)) {
         // The context outlives every window whose keys it takes: its
         // client is a window of its own, never shown.
