@@ -14,6 +14,14 @@ function(clipdemo_program name)
   target_link_libraries(${name}_form PUBLIC core vcl)
   add_executable(${name} ${arg_MAIN})
   target_link_libraries(${name} PRIVATE ${name}_form vcl_backend)
+  if(NOT WIN32)
+    # The C++ runtime linked in, as on Windows: the shared libstdc++ has
+    # 1,700 relocations bound at every start, a sixth of segclip's time to
+    # its first window, and makes 1 MiB resident. Unused sections go, so
+    # that the runtime adds 140 KB to a program, not 1.1 MB. A fix to
+    # libstdc++ then reaches the programs only when they are built again.
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc LINKER:--gc-sections)
+  endif()
   # Drawn at each screen's own density: per-monitor awareness version 2, or
   # version 1 where the system lacks it; the older element, which those
   # systems ignore, for the ones before (Windows 8.1 reads "/pm").

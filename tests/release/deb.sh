@@ -68,7 +68,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
 
 # Depends: the libraries the binaries link, found by dpkg-shlibdeps, plus the
-# fonts; nothing a build needs.
+# fonts; nothing a build needs. FLTK and the C++ runtime are linked in, so
+# the X libraries FLTK draws with are there and neither of those.
 depends=$(field Depends)
 echo "Depends: $depends"
 mapfile -t deps < <(sed 's/, */\n/g' <<<"$depends")
@@ -77,9 +78,10 @@ has() {
     for d in "${deps[@]}"; do [[ $d =~ $1 ]] && return 0; done
     return 1
 }
-for lib in '^libc6( |$)' '^libfltk1\.3( |$)' '^libstdc\+\+6( |$)'; do
+for lib in '^libc6( |$)' '^libx11-6( |$)' '^libxft2( |$)' '^libfontconfig1( |$)'; do
     has "$lib" || fail "Depends has no package matching $lib: $depends"
 done
+! has '^libfltk|^libstdc\+\+' || fail "Depends names a library linked in: $depends"
 has '^fonts-liberation2 \| fonts-dejavu-core$' || fail "Depends lacks the fonts: $depends"
 ! has -dev || fail "Depends names a development package: $depends"
 ! has 'libasan|libubsan' || fail "Depends names a sanitizer runtime: $depends"

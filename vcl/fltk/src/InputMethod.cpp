@@ -12,12 +12,11 @@
 // and the toolkit tries one as it opens the display. Ours calls the real one.
 extern "C" XIM ToolkitOpenIM(Display* /*D*/, XrmDatabase /*Db*/, char* /*Name*/,
                              char* /*Class*/) __asm__("__wrap_XOpenIM");
-extern "C" XIM ToolkitOpenIM(Display* /*D*/, XrmDatabase /*Db*/, char* /*Name*/,
-                             char* /*Class*/) {
+extern "C" XIM ToolkitOpenIM(Display* /*D*/, XrmDatabase /*Db*/, char* /*Name*/, char* /*Class*/) {
     return nullptr;
 }
-extern "C" XIM RealOpenIM(Display* D, XrmDatabase Db, char* Name, char* Class) __asm__(
-    "__real_XOpenIM");
+extern "C" XIM RealOpenIM(Display* D, XrmDatabase Db, char* Name,
+                          char* Class) __asm__("__real_XOpenIM");
 
 namespace vcl_fltk {
 
