@@ -7,8 +7,9 @@ namespace vcl_fltk {
 // The X input method (dead keys, compose sequences, input servers), opened
 // on first need instead of at start: opening it loads the X locale and
 // parses the locale's whole compose table, about 9 ms and half a megabyte.
-// The toolkit never opens one of its own (its XOpenIM fails: see the
-// program's link options); until ours is open, keys are looked up plainly.
+// The toolkit never opens one of its own: the backend's link options send
+// its XOpenIM to one that fails. Until ours is open, keys are looked up
+// plainly.
 
 // Opens the input method and its input context, once; Window (shown or not)
 // is where the keys come from. Nothing without a display.
