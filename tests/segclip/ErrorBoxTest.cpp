@@ -24,7 +24,9 @@ void PrintTo(const TBoxCase& C, std::ostream* Out) {
     *Out << C.Name;
 }
 
-class ErrorBox : public testing::TestWithParam<TBoxCase> {
+// segclip's form, shown once for each suite.
+template <class TCase>
+class ShownForm : public testing::TestWithParam<TCase> {
   protected:
     static void SetUpTestSuite() {
         Application->CreateForm(Form1Description, Form1);
@@ -38,6 +40,8 @@ class ErrorBox : public testing::TestWithParam<TBoxCase> {
     }
     void TearDown() override { Testing::SetMessageBoxHook(nullptr); }
 };
+
+using ErrorBox = ShownForm<TBoxCase>;
 
 TEST_P(ErrorBox, ShowsTheMessageWithAFullStopAndTheWindowGoesOn) {
     const TBoxCase& C = GetParam();
@@ -78,47 +82,55 @@ INSTANTIATE_TEST_SUITE_P(
 // with the message's own words, and the field keeps its whole text. 200,000
 // bytes of 0x80 made one line too long for the X server (an abort); a million
 // digits filled the screen and cut the message's end off.
-TEST_F(ErrorBox, AnyTextFitsTheWorkAreaAndEndsTheMessage) {
-    struct TCase {
-        const char* Name;
-        std::string Text;
-        bool Shortened;
-    };
-    const TCase Cases[] = {
-        {"3,000 bytes of invalid UTF-8", std::string(3000, '\x80'), false},
-        {"200,000 bytes of invalid UTF-8", std::string(200000, '\x80'), true},
-        {"a million digits", std::string(1000000, '7'), true},
-        {"a word of 20,000 letters", std::string(20000, 'W'), true},
-    };
+struct THostileCase {
+    const char* Name;
+    std::string Text;
+    bool Shortened;
+};
+
+void PrintTo(const THostileCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+using HostileText = ShownForm<THostileCase>;
+
+TEST_P(HostileText, FitsTheWorkAreaEndsTheMessageAndStaysInTheField) {
+    const THostileCase& C = GetParam();
     TForm1& F = *Form1;
     const TRect Area = Testing::WorkArea();
-    for (const TCase& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        F.EdX1->Text = C.Text;
-        std::vector<std::string> Lines;
-        TRect Bounds;
-        Testing::SetMessageBoxHook([&](const Testing::TMessageBox& Box) {
-            Lines = Box.Lines;
-            Bounds = Box.Bounds;
-            Testing::PressKey(Box, Testing::TKey::Return);
-        });
-        Testing::Click(*F.Button1);
-        ASSERT_FALSE(Lines.empty());
-        EXPECT_GE(Bounds.Left, Area.Left);
-        EXPECT_GE(Bounds.Top, Area.Top);
-        EXPECT_LE(Bounds.Right, Area.Right);
-        EXPECT_LE(Bounds.Bottom, Area.Bottom);
-        EXPECT_EQ(Lines.front().substr(0, 1), "'");
-        const std::string End = "is not a valid integer value.";
-        ASSERT_GE(Lines.back().size(), End.size());
-        EXPECT_EQ(Lines.back().substr(Lines.back().size() - End.size()), End);
-        std::string Shown;
-        for (const std::string& L : Lines)
-            Shown += L;
-        EXPECT_EQ(Shown.find("\xE2\x80\xA6") != std::string::npos, C.Shortened);  // …
-        EXPECT_EQ(std::string(F.EdX1->Text), C.Text);
-    }
+    F.EdX1->Text = C.Text;
+    std::vector<std::string> Lines;
+    TRect Bounds;
+    Testing::SetMessageBoxHook([&](const Testing::TMessageBox& Box) {
+        Lines = Box.Lines;
+        Bounds = Box.Bounds;
+        Testing::PressKey(Box, Testing::TKey::Return);
+    });
+    Testing::Click(*F.Button1);
+    EXPECT_EQ(std::string(F.EdX1->Text), C.Text);
     F.EdX1->Text = "8";
+    ASSERT_FALSE(Lines.empty());
+    EXPECT_GE(Bounds.Left, Area.Left);
+    EXPECT_GE(Bounds.Top, Area.Top);
+    EXPECT_LE(Bounds.Right, Area.Right);
+    EXPECT_LE(Bounds.Bottom, Area.Bottom);
+    EXPECT_EQ(Lines.front().substr(0, 1), "'");
+    const std::string End = "is not a valid integer value.";
+    ASSERT_GE(Lines.back().size(), End.size());
+    EXPECT_EQ(Lines.back().substr(Lines.back().size() - End.size()), End);
+    std::string Shown;
+    for (const std::string& L : Lines)
+        Shown += L;
+    EXPECT_EQ(Shown.find("\xE2\x80\xA6") != std::string::npos, C.Shortened);  // …
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileText,
+    testing::Values(THostileCase{"InvalidUtf8Of3000Bytes", std::string(3000, '\x80'), false},
+                    THostileCase{"InvalidUtf8Of200000Bytes", std::string(200000, '\x80'), true},
+                    THostileCase{"AMillionDigits", std::string(1000000, '7'), true},
+                    THostileCase{"TwentyThousandDigits", std::string(20000, '7'), true},
+                    THostileCase{"AWordOf20000Letters", std::string(20000, 'W'), true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Toolkit.h"
@@ -8,44 +10,142 @@
 
 namespace vcl_win32 {
 
-void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Text) {
-    // Measured in the font the system's box writes in, within half the
-    // work area's width and height: the box adds its icon, button and frame.
-    NONCLIENTMETRICSW Metrics{};
-    Metrics.cbSize = sizeof Metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0);
-    RECT Work;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &Work, 0);
-    HFONT Font = CreateFontIndirectW(&Metrics.lfMessageFont);
-    HDC DC = GetDC(nullptr);
-    HGDIOBJ Old = SelectObject(DC, Font);
-    TEXTMETRICW Line{};
-    GetTextMetricsW(DC, &Line);
+namespace {
+
+// The text of the box being opened, until the hook has laid it out.
+const std::string* Pending = nullptr;
+
+// The id of the system box's text.
+constexpr int TextId = 0xFFFF;
+
+RECT RectIn(HWND Parent, HWND Child) {
+    RECT R;
+    GetWindowRect(Child, &R);
+    MapWindowPoints(nullptr, Parent, reinterpret_cast<POINT*>(&R), 2);
+    return R;
+}
+
+bool IsButton(HWND Window) {
+    wchar_t Class[16] = {};
+    GetClassNameW(Window, Class, 16);
+    return CompareStringOrdinal(Class, -1, L"Button", -1, TRUE) == CSTR_EQUAL;
+}
+
+bool IsDialog(HWND Window) {
+    wchar_t Class[16] = {};
+    GetClassNameW(Window, Class, 16);
+    return CompareStringOrdinal(Class, -1, L"#32770", -1, FALSE) == CSTR_EQUAL;
+}
+
+// Lays the text out in the box's own font, as wide and as high as the work
+// area leaves once the box's frame, icon and button are counted, and sizes
+// the text, the box and its button to it, centred in the work area. The
+// system's box would break no word, and Wine's re-breaks a line wider than
+// its default and counts each such break twice.
+void Fit(HWND Box, const std::string& Text) {
+    HWND Static = GetDlgItem(Box, TextId);
+    if (Static == nullptr) return;
+    HMONITOR Monitor = MonitorFromWindow(
+        GetWindow(Box, GW_OWNER) != nullptr ? GetWindow(Box, GW_OWNER) : Box,
+        MONITOR_DEFAULTTONEAREST);
+    MONITORINFO Info{};
+    Info.cbSize = sizeof Info;
+    GetMonitorInfoW(Monitor, &Info);
+    const RECT& Work = Info.rcWork;
+    RECT Outer;
+    GetWindowRect(Box, &Outer);
+    const RECT Old = RectIn(Box, Static);
+    const int OldWidth = Old.right - Old.left;
+    const int OldHeight = Old.bottom - Old.top;
+
+    HDC DC = GetDC(Static);
+    HGDIOBJ OldFont = SelectObject(DC, reinterpret_cast<HFONT>(SendMessageW(Static, WM_GETFONT, 0, 0)));
+    // As the box's text draws a line: tabs expanded, '&' as itself.
+    constexpr UINT Format = DT_NOPREFIX | DT_EXPANDTABS;
     const auto Measure = [DC](std::string_view S) {
         const std::wstring W = Widen(S);
-        SIZE Size{};
-        GetTextExtentPoint32W(DC, W.c_str(), static_cast<int>(W.size()), &Size);
-        return static_cast<int>(Size.cx);
+        RECT R{0, 0, 0, 0};
+        DrawTextW(DC, W.c_str(), static_cast<int>(W.size()), &R, Format | DT_SINGLELINE | DT_CALCRECT);
+        return static_cast<int>(R.right - R.left);
     };
-    const int LineHeight = std::max(static_cast<int>(Line.tmHeight), 1);
-    const auto MaxLines = static_cast<std::size_t>(
-        std::max(static_cast<int>(Work.bottom - Work.top) / 2 / LineHeight, 1));
+    TEXTMETRICW Metrics{};
+    GetTextMetricsW(DC, &Metrics);
+    const int LineHeight = std::max(static_cast<int>(Metrics.tmHeight), 1);
+    const int FrameWidth = (Outer.right - Outer.left) - OldWidth;
+    const int FrameHeight = (Outer.bottom - Outer.top) - OldHeight;
     const TLayoutLimits Limits{
-        .MaxWidth = std::max(static_cast<int>(Work.right - Work.left) / 2, 100),
-        .MaxLines = MaxLines};
-    // Broken into lines here: the system's box breaks no word, so one long
-    // word would make it wider than the screen.
-    const std::vector<std::string> Lines = LayoutMessage(Text, Limits, Measure).Lines;
+        .MaxWidth = std::max(static_cast<int>(Work.right - Work.left) - FrameWidth, 100),
+        .MaxLines = static_cast<std::size_t>(std::max(
+            (static_cast<int>(Work.bottom - Work.top) - FrameHeight) / LineHeight, 1))};
+    const TMessageLayout Layout = LayoutMessage(Text, Limits, Measure);
     std::string Shown;
-    for (std::size_t I = 0; I < Lines.size(); ++I)
-        Shown += (I == 0 ? "" : "\n") + Lines[I];
-    SelectObject(DC, Old);
-    ReleaseDC(nullptr, DC);
-    DeleteObject(Font);
+    int Widest = 0;
+    for (std::size_t I = 0; I < Layout.Lines.size(); ++I) {
+        Shown += (I == 0 ? "" : "\n") + Layout.Lines[I];
+        Widest = std::max(Widest, Measure(Layout.Lines[I]));
+    }
+    const std::wstring Wide = Widen(Shown);
+    // At that width no line breaks again; the height is what the box's
+    // text will draw.
+    RECT Needed{0, 0, std::max(Widest, 1), 0};
+    DrawTextW(DC, Wide.c_str(), static_cast<int>(Wide.size()), &Needed,
+              Format | DT_WORDBREAK | DT_CALCRECT);
+    SelectObject(DC, OldFont);
+    ReleaseDC(Static, DC);
 
+    const int Width = std::max(Widest, OldWidth);
+    const int Height = Needed.bottom - Needed.top;
+    SetWindowTextW(Static, Wide.c_str());
+    SetWindowPos(Static, nullptr, 0, 0, Width, Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // The button row sits below the text and the icon, centred.
+    int OldBottom = Old.bottom;
+    int NewBottom = Old.top + Height;
+    std::vector<HWND> Buttons;
+    for (HWND C = GetWindow(Box, GW_CHILD); C != nullptr; C = GetWindow(C, GW_HWNDNEXT)) {
+        if (C == Static) continue;
+        if (IsButton(C)) {
+            Buttons.push_back(C);
+        } else {
+            OldBottom = std::max(OldBottom, static_cast<int>(RectIn(Box, C).bottom));
+            NewBottom = std::max(NewBottom, static_cast<int>(RectIn(Box, C).bottom));
+        }
+    }
+    const int Wider = Width - OldWidth;
+    const int Lower = NewBottom - OldBottom;
+    for (HWND B : Buttons) {
+        const RECT R = RectIn(Box, B);
+        SetWindowPos(B, nullptr, R.left + Wider / 2, R.top + Lower, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    const int BoxWidth = Outer.right - Outer.left + Wider;
+    const int BoxHeight = Outer.bottom - Outer.top + Lower;
+    const int Left = std::max(static_cast<int>(Work.left),
+                              static_cast<int>(Work.left + Work.right - BoxWidth) / 2);
+    const int Top = std::max(static_cast<int>(Work.top),
+                             static_cast<int>(Work.top + Work.bottom - BoxHeight) / 2);
+    SetWindowPos(Box, nullptr, Left, Top, BoxWidth, BoxHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK WatchOpening(int Code, WPARAM W, LPARAM L) {
+    const auto Window = reinterpret_cast<HWND>(W);
+    if (Code == HCBT_ACTIVATE && Pending != nullptr && IsDialog(Window))
+        Fit(Window, *std::exchange(Pending, nullptr));
+    return CallNextHookEx(nullptr, Code, W, L);
+}
+
+}  // namespace
+
+void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Text) {
+    // The text goes in once the box exists and its frame can be measured.
+    HHOOK Hook = SetWindowsHookExW(WH_CBT, WatchOpening, nullptr, GetCurrentThreadId());
+    Pending = Hook != nullptr ? &Text : nullptr;
     // Owned by the active form, which it keeps disabled while it is shown.
     HWND Owner = GetActiveWindow();
-    MessageBoxW(Owner, Widen(Shown).c_str(), Widen(Title).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(Owner, Hook != nullptr ? L"" : Widen(ValidUtf8(Text)).c_str(),
+                Widen(Title).c_str(), MB_OK | MB_ICONERROR);
+    Pending = nullptr;
+    if (Hook != nullptr) UnhookWindowsHookEx(Hook);
 }
 
 }  // namespace vcl_win32
