@@ -7,21 +7,30 @@
 # whole and leaves the field as it was. The field's text is read back by
 # copying it to the clipboard. A pasted text that is not an integer gives the
 # error box when clicked, as the same text typed does.
-#   paste.sh SEGCLIP
+# Under Wine the cases are the same, from the same table, with what Windows
+# makes of them: Wine hands the X clipboard to the program as the system's
+# clipboard text (invalid UTF-8 as U+FFFD, ending at a NUL), and a
+# single-line edit takes a paste up to its first line break (LF or CR LF; a
+# CR alone stays).
+#   paste.sh COMMAND [ARG...]
+# COMMAND starts segclip (the program, or tests/wine/wine.sh BUILD
+# segclip.exe).
 set -euo pipefail
-program=${1:?usage: paste.sh SEGCLIP}
+(($# >= 1)) || { echo "usage: paste.sh COMMAND [ARG...]" >&2; exit 2; }
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through the X11 fixture}"
+windows=no
+[[ ${*: -1} == *.exe ]] && windows=yes
 
 work=$(mktemp -d)
-pid=
+x11_pid=
 owner=
 owners=()
 cleanup() {
     [[ $BASHPID == "$$" ]] || return 0
     local o
     for o in "${owners[@]}"; do kill "$o" 2>/dev/null || true; done
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    if [[ -n $x11_pid ]]; then kill "$x11_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,11 +39,11 @@ edx2=(520 70)
 button1=(532 128)
 limit=$((4 << 20))
 
-"$program" </dev/null 2>"$work/stderr" &
-pid=$!
-win=$(x11_find_window "$pid" segclip) || true
+x11_start "$@" 2>"$work/stderr"
+pid=$x11_pid
+win=$(x11_main_window "$pid") || true
 if [[ -z $win ]]; then
-    echo "FAIL no window of class segclip appeared"
+    echo "FAIL no window of the process started appeared"
     exit 1
 fi
 xdotool windowfocus --sync "$win"
@@ -67,6 +76,17 @@ set_field() {
     [[ -z $1 ]] || xdotool type -- "$1"
 }
 alive() { kill -0 "$pid" 2>/dev/null; }
+# first_line: standard input up to its first NUL or line break (LF or
+# CR LF).
+first_line() {
+    local text=
+    IFS= read -r -d '' text || true
+    if [[ $text == *$'\n'* ]]; then
+        text=${text%%$'\n'*}
+        text=${text%$'\r'}
+    fi
+    printf '%s' "$text"
+}
 
 # check_paste NAME FILE HOW [EXPECTED]: pastes FILE into EdX2 holding "9",
 # by Ctrl+V over the selected text or by the middle button after it; EdX2
@@ -109,7 +129,12 @@ printf '1\r' >"$work/cr"
 # Not at the end: the toolkit's copy, which reads the field back, runs past
 # a text that ends in a cut UTF-8 sequence.
 printf 'a\0b\x80\xff\r\n c ' >"$work/odd"
+printf 'b\x80\xffc' >"$work/invalid"
+printf 'b\xef\xbf\xbd\xef\xbf\xbdc' >"$work/invalid_as_fffd"
+# Wine's Liberation Sans made Wine's own edit crash on it.
+printf 'жёлтый' >"$work/cyrillic"
 head -c 100000 /dev/zero | tr '\0' 7 >"$work/100k"
+head -c 1048576 /dev/zero | tr '\0' a >"$work/1m_letters"
 # Four ASCII bytes at the end: a stray lead byte just before them would make
 # the copy read past the text.
 { head -c 1049000 /dev/urandom; printf zzzz; } >"$work/1m"
@@ -117,26 +142,50 @@ head -c $((limit)) /dev/zero | tr '\0' 7 >"$work/limit"
 head -c $((limit + 1)) /dev/zero | tr '\0' 7 >"$work/over"
 head -c 5000000 /dev/zero | tr '\0' 7 >"$work/5m"
 
-check_paste "small" "$work/small" ctrl+v
-check_paste "a trailing blank stays" "$work/blank5" ctrl+v
-check_paste "three blanks stay" "$work/blanks" ctrl+v
-check_paste "a CR stays" "$work/cr" ctrl+v
-check_paste "NUL, CR, LF, blanks and invalid UTF-8 stay" "$work/odd" ctrl+v
-check_paste "100,000 bytes" "$work/100k" ctrl+v
-check_paste "1 MiB and a bit of any bytes, in pieces" "$work/1m" ctrl+v
-check_paste "1 MiB and a bit, middle button" "$work/1m" middle
-check_paste "exactly the limit" "$work/limit" ctrl+v
-check_paste "one byte over the limit: refused" "$work/over" ctrl+v "$work/nine"
-check_paste "5,000,000 bytes: refused" "$work/5m" ctrl+v "$work/nine"
-check_paste "5,000,000 bytes, middle button: refused" "$work/5m" middle "$work/nine"
-# The owners of the refused ones are still there, waiting to send more.
-check_paste "small, after the refused ones" "$work/small" ctrl+v
+# NAME | FILE | HOW | ON LINUX | ON WINDOWS: what the field holds after the
+# paste: the file (as), "9" as before (refused), or on Windows the file up to
+# its first NUL or line break (first line); =FILE: that file; "-" where the
+# case cannot be made.
+# Under Wine no X primary selection reaches an edit, and Wine's edit takes
+# time that grows with the square of a run of digits (100,000 take 15 s, a
+# limit's worth hours), so the large cases there are letters.
+cases=(
+    "small|small|ctrl+v|as|as"
+    "a trailing blank stays|blank5|ctrl+v|as|as"
+    "three blanks stay|blanks|ctrl+v|as|as"
+    "a CR stays|cr|ctrl+v|as|as"
+    "NUL, CR, LF, blanks and invalid UTF-8 stay|odd|ctrl+v|as|first line"
+    "invalid UTF-8 alone|invalid|ctrl+v|as|=invalid_as_fffd"
+    "Cyrillic|cyrillic|ctrl+v|as|as"
+    "100,000 bytes|100k|ctrl+v|as|-"
+    "1 MiB of letters|1m_letters|ctrl+v|as|as"
+    "1 MiB and a bit of any bytes, in pieces|1m|ctrl+v|as|-"
+    "1 MiB and a bit, middle button|1m|middle|as|-"
+    "exactly the limit|limit|ctrl+v|as|-"
+    "one byte over the limit: refused|over|ctrl+v|refused|-"
+    "5,000,000 bytes: refused|5m|ctrl+v|refused|-"
+    "5,000,000 bytes, middle button: refused|5m|middle|refused|-"
+    # The owners of the refused ones are still there, waiting to send more.
+    "small, after the refused ones|small|ctrl+v|as|as"
+)
+column=4
+[[ $windows == yes ]] && column=5
+for row in "${cases[@]}"; do
+    IFS='|' read -r name file how _ _ <<<"$row"
+    outcome=$(cut -d'|' -f"$column" <<<"$row")
+    case $outcome in
+        -) continue ;;
+        as) check_paste "$name" "$work/$file" "$how" ;;
+        refused) check_paste "$name" "$work/$file" "$how" "$work/nine" ;;
+        =*) check_paste "$name" "$work/$file" "$how" "$work/${outcome#=}" ;;
+        "first line")
+            first_line <"$work/$file" >"$work/first"
+            check_paste "$name" "$work/$file" "$how" "$work/first" ;;
+    esac
+done
 
 # other_window: a second visible window of the program (the error box).
-other_window() {
-    xdotool search --onlyvisible --all --pid "$pid" --class '^segclip$' 2>/dev/null |
-        grep -vx "$win" | head -n1 | grep .
-}
+other_window() { x11_other_window "$pid" "$win"; }
 box_gone() { ! other_window; }
 # A pasted text converts as the same text typed does: not at all.
 for pair in "a trailing blank:blank5" "three blanks:blanks" "a CR:cr"; do
