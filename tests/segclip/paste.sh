@@ -133,6 +133,8 @@ printf 'b\x80\xffc' >"$work/invalid"
 printf 'b\xef\xbf\xbd\xef\xbf\xbdc' >"$work/invalid_as_fffd"
 # Wine's Liberation Sans made Wine's own edit crash on it.
 printf 'жёлтый' >"$work/cyrillic"
+head -c 200000 /dev/zero | tr '\0' '\200' >"$work/invalid200k"
+head -c 20000 /dev/zero | tr '\0' W >"$work/letters20k"
 head -c 100000 /dev/zero | tr '\0' 7 >"$work/100k"
 head -c 1048576 /dev/zero | tr '\0' a >"$work/1m_letters"
 # Four ASCII bytes at the end: a stray lead byte just before them would make
@@ -197,6 +199,29 @@ for pair in "a trailing blank:blank5" "three blanks:blanks" "a CR:cr"; do
     if x11_wait_for 10 other_window; then
         x11_check "$name pasted: the error box" yes yes
         xdotool windowfocus --sync "$(other_window)" key Return
+        x11_wait_for 10 box_gone
+        xdotool windowfocus --sync "$win"
+    else
+        x11_check "$name pasted: the error box" yes no
+    fi
+done
+
+# Hostile texts pasted and clicked: the error box opens within the work area.
+IFS=', ' read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
+for pair in "200,000 bytes of invalid UTF-8:invalid200k" "a word of 20,000 letters:letters20k"; do
+    name=${pair%%:*} text=${pair#*:}
+    set_field 9
+    own clipboard "$work/$text"
+    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
+    xdotool mousemove --window "$win" "${button1[@]}" click 1
+    if x11_wait_for 10 other_window; then
+        box=$(other_window)
+        IFS='x+' read -r w h x y <<<"$(x11_geometry "$box")"
+        inside="no: ${w}x$h+$x+$y"
+        ((x >= area_x && y >= area_y && x + w <= area_x + area_w && y + h <= area_y + area_h)) &&
+            inside=yes
+        x11_check "$name pasted: the error box within the work area" yes "$inside"
+        xdotool windowfocus --sync "$box" key Return
         x11_wait_for 10 box_gone
         xdotool windowfocus --sync "$win"
     else

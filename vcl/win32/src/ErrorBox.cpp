@@ -127,18 +127,23 @@ void Fit(HWND Box, const std::string& Text) {
     SetWindowPos(Box, nullptr, Left, Top, BoxWidth, BoxHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Once the box has laid itself out: its dialog routine has returned from
+// WM_INITDIALOG.
 LRESULT CALLBACK WatchOpening(int Code, WPARAM W, LPARAM L) {
-    const auto Window = reinterpret_cast<HWND>(W);
-    if (Code == HCBT_ACTIVATE && Pending != nullptr && IsDialog(Window))
-        Fit(Window, *std::exchange(Pending, nullptr));
+    const auto& Message = *reinterpret_cast<const CWPRETSTRUCT*>(L);
+    if (Code == HC_ACTION && Message.message == WM_INITDIALOG && Pending != nullptr &&
+        IsDialog(Message.hwnd)) {
+        Fit(Message.hwnd, *std::exchange(Pending, nullptr));
+    }
     return CallNextHookEx(nullptr, Code, W, L);
 }
 
 }  // namespace
 
 void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Text) {
-    // The text goes in once the box exists and its frame can be measured.
-    HHOOK Hook = SetWindowsHookExW(WH_CBT, WatchOpening, nullptr, GetCurrentThreadId());
+    // The text goes in once the box has laid itself out and its frame can be
+    // measured.
+    HHOOK Hook = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchOpening, nullptr, GetCurrentThreadId());
     Pending = Hook != nullptr ? &Text : nullptr;
     // Owned by the active form, which it keeps disabled while it is shown.
     HWND Owner = GetActiveWindow();
