@@ -129,8 +129,9 @@ printf '1\r' >"$work/cr"
 # Not at the end: the toolkit's copy, which reads the field back, runs past
 # a text that ends in a cut UTF-8 sequence.
 printf 'a\0b\x80\xff\r\n c ' >"$work/odd"
-printf 'b\x80\xffc' >"$work/invalid"
-printf 'b\xef\xbf\xbd\xef\xbf\xbdc' >"$work/invalid_as_fffd"
+# Four ASCII bytes at the end, as in 1m, for the toolkit's copy.
+printf 'b\x80\xff\r\nzzzz' >"$work/invalid"
+printf 'b\xef\xbf\xbd\xef\xbf\xbd' >"$work/invalid_as_fffd"
 # Wine's Liberation Sans made Wine's own edit crash on it.
 printf 'жёлтый' >"$work/cyrillic"
 head -c 200000 /dev/zero | tr '\0' '\200' >"$work/invalid200k"
@@ -157,7 +158,7 @@ cases=(
     "three blanks stay|blanks|ctrl+v|as|as"
     "a CR stays|cr|ctrl+v|as|as"
     "NUL, CR, LF, blanks and invalid UTF-8 stay|odd|ctrl+v|as|first line"
-    "invalid UTF-8 alone|invalid|ctrl+v|as|=invalid_as_fffd"
+    "invalid UTF-8 before a line break|invalid|ctrl+v|as|=invalid_as_fffd"
     "Cyrillic|cyrillic|ctrl+v|as|as"
     "100,000 bytes|100k|ctrl+v|as|-"
     "1 MiB of letters|1m_letters|ctrl+v|as|as"
