@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <utility>
@@ -112,10 +113,11 @@ bool IsItself(HFONT Font, const wchar_t* Face) {
 
 // MS Sans Serif, or where the system lacks it a stand-in of our choice:
 // Wine's own is Liberation Sans, and Wine 8 reads before the start of a
-// Cyrillic run in it when an edit lays out its text, and crashes.
+// Cyrillic run in it when an edit lays out its text, and crashes. Noto Sans
+// first: its characters come out as high as asked at every size.
 const wchar_t* ControlFace() {
     static const wchar_t* const Face = []() -> const wchar_t* {
-        for (const wchar_t* F : {L"MS Sans Serif", L"Microsoft Sans Serif", L"DejaVu Sans"}) {
+        for (const wchar_t* F : {L"MS Sans Serif", L"Microsoft Sans Serif", L"Noto Sans", L"DejaVu Sans"}) {
             HFONT Font = FontNamed(F, 11);
             const bool Own = IsItself(Font, F);
             DeleteObject(Font);
