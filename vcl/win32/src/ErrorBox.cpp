@@ -45,9 +45,9 @@ bool IsDialog(HWND Window) {
 void Fit(HWND Box, const std::string& Text) {
     HWND Static = GetDlgItem(Box, TextId);
     if (Static == nullptr) return;
-    HMONITOR Monitor = MonitorFromWindow(
-        GetWindow(Box, GW_OWNER) != nullptr ? GetWindow(Box, GW_OWNER) : Box,
-        MONITOR_DEFAULTTONEAREST);
+    HMONITOR Monitor =
+        MonitorFromWindow(GetWindow(Box, GW_OWNER) != nullptr ? GetWindow(Box, GW_OWNER) : Box,
+                          MONITOR_DEFAULTTONEAREST);
     MONITORINFO Info{};
     Info.cbSize = sizeof Info;
     GetMonitorInfoW(Monitor, &Info);
@@ -59,13 +59,15 @@ void Fit(HWND Box, const std::string& Text) {
     const int OldHeight = Old.bottom - Old.top;
 
     HDC DC = GetDC(Static);
-    HGDIOBJ OldFont = SelectObject(DC, reinterpret_cast<HFONT>(SendMessageW(Static, WM_GETFONT, 0, 0)));
+    HGDIOBJ OldFont =
+        SelectObject(DC, reinterpret_cast<HFONT>(SendMessageW(Static, WM_GETFONT, 0, 0)));
     // As the box's text draws a line: tabs expanded, '&' as itself.
     constexpr UINT Format = DT_NOPREFIX | DT_EXPANDTABS;
     const auto Measure = [DC](std::string_view S) {
         const std::wstring W = Widen(S);
         RECT R{0, 0, 0, 0};
-        DrawTextW(DC, W.c_str(), static_cast<int>(W.size()), &R, Format | DT_SINGLELINE | DT_CALCRECT);
+        DrawTextW(DC, W.c_str(), static_cast<int>(W.size()), &R,
+                  Format | DT_SINGLELINE | DT_CALCRECT);
         return static_cast<int>(R.right - R.left);
     };
     TEXTMETRICW Metrics{};
@@ -75,8 +77,8 @@ void Fit(HWND Box, const std::string& Text) {
     const int FrameHeight = (Outer.bottom - Outer.top) - OldHeight;
     const TLayoutLimits Limits{
         .MaxWidth = std::max(static_cast<int>(Work.right - Work.left) - FrameWidth, 100),
-        .MaxLines = static_cast<std::size_t>(std::max(
-            (static_cast<int>(Work.bottom - Work.top) - FrameHeight) / LineHeight, 1))};
+        .MaxLines = static_cast<std::size_t>(
+            std::max((static_cast<int>(Work.bottom - Work.top) - FrameHeight) / LineHeight, 1))};
     const TMessageLayout Layout = LayoutMessage(Text, Limits, Measure);
     std::string Shown;
     int Widest = 0;
@@ -147,8 +149,8 @@ void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Tex
     Pending = Hook != nullptr ? &Text : nullptr;
     // Owned by the active form, which it keeps disabled while it is shown.
     HWND Owner = GetActiveWindow();
-    MessageBoxW(Owner, Hook != nullptr ? L"" : Widen(ValidUtf8(Text)).c_str(),
-                Widen(Title).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(Owner, Hook != nullptr ? L"" : Widen(ValidUtf8(Text)).c_str(), Widen(Title).c_str(),
+                MB_OK | MB_ICONERROR);
     Pending = nullptr;
     if (Hook != nullptr) UnhookWindowsHookEx(Hook);
 }

@@ -117,7 +117,8 @@ bool IsItself(HFONT Font, const wchar_t* Face) {
 // first: its characters come out as high as asked at every size.
 const wchar_t* ControlFace() {
     static const wchar_t* const Face = []() -> const wchar_t* {
-        for (const wchar_t* F : {L"MS Sans Serif", L"Microsoft Sans Serif", L"Noto Sans", L"DejaVu Sans"}) {
+        for (const wchar_t* F :
+             {L"MS Sans Serif", L"Microsoft Sans Serif", L"Noto Sans", L"DejaVu Sans"}) {
             HFONT Font = FontNamed(F, 11);
             const bool Own = IsItself(Font, F);
             DeleteObject(Font);
