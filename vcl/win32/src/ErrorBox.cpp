@@ -135,7 +135,11 @@ LRESULT CALLBACK WatchOpening(int Code, WPARAM W, LPARAM L) {
     const auto& Message = *reinterpret_cast<const CWPRETSTRUCT*>(L);
     if (Code == HC_ACTION && Message.message == WM_INITDIALOG && Pending != nullptr &&
         IsDialog(Message.hwnd)) {
-        Fit(Message.hwnd, *std::exchange(Pending, nullptr));
+        const std::string& Text = *std::exchange(Pending, nullptr);
+        Guard([&]() -> LRESULT {
+            Fit(Message.hwnd, Text);
+            return 0;
+        });
     }
     return CallNextHookEx(nullptr, Code, W, L);
 }
@@ -153,6 +157,7 @@ void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Tex
                 MB_OK | MB_ICONERROR);
     Pending = nullptr;
     if (Hook != nullptr) UnhookWindowsHookEx(Hook);
+    RethrowPending();
 }
 
 }  // namespace vcl_win32
