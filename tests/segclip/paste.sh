@@ -190,13 +190,17 @@ done
 # other_window: a second visible window of the program (the error box).
 other_window() { x11_other_window "$pid" "$win"; }
 box_gone() { ! other_window; }
+# paste_and_click FILE: FILE's text pasted over EdX2's, then the clip button.
+paste_and_click() {
+    set_field 9
+    own clipboard "$work/$1"
+    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
+    xdotool mousemove --window "$win" "${button1[@]}" click 1
+}
 # A pasted text converts as the same text typed does: not at all.
 for pair in "a trailing blank:blank5" "three blanks:blanks" "a CR:cr"; do
     name=${pair%%:*} text=${pair#*:}
-    set_field 9
-    own clipboard "$work/$text"
-    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
-    xdotool mousemove --window "$win" "${button1[@]}" click 1
+    paste_and_click "$text"
     if x11_wait_for 10 other_window; then
         x11_check "$name pasted: the error box" yes yes
         xdotool windowfocus --sync "$(other_window)" key Return
@@ -211,10 +215,7 @@ done
 IFS=', ' read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
 for pair in "200,000 bytes of invalid UTF-8:invalid200k" "a word of 20,000 letters:letters20k"; do
     name=${pair%%:*} text=${pair#*:}
-    set_field 9
-    own clipboard "$work/$text"
-    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
-    xdotool mousemove --window "$win" "${button1[@]}" click 1
+    paste_and_click "$text"
     if x11_wait_for 10 other_window; then
         box=$(other_window)
         IFS='x+' read -r w h x y <<<"$(x11_geometry "$box")"
