@@ -1,13 +1,16 @@
 # GoogleTest for both builds: Debian's library where the tests run on the
 # build machine, Debian's sources built with the cross compiler where they
 # run under Wine.
-#   clipdemo_add_gtest(<target> PREFIX <prefix> [PROPERTIES <name> <value>...])
-# registers a GoogleTest program with CTest. On the build machine, one test
+#   clipdemo_add_gtest(<target> PREFIX <prefix> [ENVIRONMENT <VAR=value>...]
+#                      [PROPERTIES <name> <value>...])
+# registers a GoogleTest program with CTest, run in the tests' own
+# environment (TestEnvironment.cmake) with ENVIRONMENT on top. On the build machine, one test
 # per case, named <prefix><Suite>.<Case>. Under Wine, one test for the whole
 # program, named <prefix>all: listing its cases would start Wine at build
 # time, before the WINE fixture has made the prefix; GoogleTest's output
 # names the failing cases.
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cmake)
 
 if(CMAKE_CROSSCOMPILING)
   # googletest's install rules would put it into the package.
@@ -21,17 +24,29 @@ else()
 endif()
 
 function(clipdemo_add_gtest target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "ENVIRONMENT;PROPERTIES")
+  set(environment ${CLIPDEMO_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
   if(CMAKE_CROSSCOMPILING)
     # CTest puts the emulator (tests/wine/wine.sh) in front of the program.
     add_test(NAME ${arg_PREFIX}all COMMAND ${target})
     set_tests_properties(${arg_PREFIX}all PROPERTIES
       FIXTURES_REQUIRED "X11;WINE" TIMEOUT 300 ${arg_PROPERTIES})
+    set_property(TEST ${arg_PREFIX}all PROPERTY ENVIRONMENT ${environment})
   else()
     set(properties)
     if(arg_PROPERTIES)
       set(properties PROPERTIES ${arg_PROPERTIES})
     endif()
-    gtest_discover_tests(${target} TEST_PREFIX ${arg_PREFIX} ${properties})
+    gtest_discover_tests(${target} TEST_PREFIX ${arg_PREFIX} TEST_LIST ${target}_TESTS
+                         ${properties})
+    # The discovered tests get their environment from a script CTest runs
+    # after the discovery's: CMake 3.25's discovery splits a list-valued
+    # property into separate arguments.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+    file(WRITE ${script}
+      "foreach(test IN LISTS ${target}_TESTS)\n"
+      "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endif()
 endfunction()
