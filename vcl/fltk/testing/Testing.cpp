@@ -163,8 +163,16 @@ int FontHeight(const TControl& Control) {
 }
 
 unsigned long WindowId(const TForm& Form) {
-    Fl_Window* Window = WindowOf(Form);
-    return Window->shown() ? fl_xid(Window) : 0;
+    Fl_Window* Shown = WindowOf(Form);
+    if (!Shown->shown()) return 0;
+    // The toolkit has the window as soon as it asked for it; another client
+    // (xdotool) can only use it once the server has it on screen.
+    XWindowAttributes Attributes{};
+    const Window Id = fl_xid(Shown);
+    return XGetWindowAttributes(fl_display, Id, &Attributes) != 0 &&
+                   Attributes.map_state == IsViewable
+               ? Id
+               : 0;
 }
 
 TRect WorkArea() {

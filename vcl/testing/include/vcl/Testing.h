@@ -84,7 +84,8 @@ void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook);
 // it for the control. Needs no display on X11.
 int FontHeight(const TControl& Control);
 
-// The X window of a shown form, else 0.
+// The native window of a shown form, once the system shows it (on X11:
+// viewable on the server, so other clients can use it), else 0.
 unsigned long WindowId(const TForm& Form);
 
 // The desktop's work area on the first screen. Needs a display.
