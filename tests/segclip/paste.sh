@@ -126,21 +126,19 @@ printf '9' >"$work/nine"
 printf '5 ' >"$work/blank5"
 printf '   ' >"$work/blanks"
 printf '1\r' >"$work/cr"
-# Not at the end: the toolkit's copy, which reads the field back, runs past
-# a text that ends in a cut UTF-8 sequence.
 printf 'a\0b\x80\xff\r\n c ' >"$work/odd"
-# Four ASCII bytes at the end, as in 1m, for the toolkit's copy.
 printf 'b\x80\xff\r\nzzzz' >"$work/invalid"
 printf 'b\xef\xbf\xbd\xef\xbf\xbd' >"$work/invalid_as_fffd"
+# A lead byte that claims five more bytes than the text has.
+printf '12\xfc' >"$work/cut"
+printf '12\xef\xbf\xbd' >"$work/cut_as_fffd"
 # Wine's Liberation Sans made Wine's own edit crash on it.
 printf 'жёлтый' >"$work/cyrillic"
 head -c 200000 /dev/zero | tr '\0' '\200' >"$work/invalid200k"
 head -c 20000 /dev/zero | tr '\0' W >"$work/letters20k"
 head -c 100000 /dev/zero | tr '\0' 7 >"$work/100k"
 head -c 1048576 /dev/zero | tr '\0' a >"$work/1m_letters"
-# Four ASCII bytes at the end: a stray lead byte just before them would make
-# the copy read past the text.
-{ head -c 1049000 /dev/urandom; printf zzzz; } >"$work/1m"
+head -c 1049004 /dev/urandom >"$work/1m"
 head -c $((limit)) /dev/zero | tr '\0' 7 >"$work/limit"
 head -c $((limit + 1)) /dev/zero | tr '\0' 7 >"$work/over"
 head -c 5000000 /dev/zero | tr '\0' 7 >"$work/5m"
@@ -160,6 +158,8 @@ cases=(
     "NUL, CR, LF, blanks and invalid UTF-8 stay|odd|ctrl+v|as|first line"
     "invalid UTF-8 before a line break|invalid|ctrl+v|as|=invalid_as_fffd"
     "Cyrillic|cyrillic|ctrl+v|as|as"
+    "ending inside a character|cut|ctrl+v|as|=cut_as_fffd"
+    "ending inside a character, middle button|cut|middle|as|-"
     "100,000 bytes|100k|ctrl+v|as|-"
     "1 MiB of letters|1m_letters|ctrl+v|as|as"
     "1 MiB and a bit of any bytes, in pieces|1m|ctrl+v|as|-"

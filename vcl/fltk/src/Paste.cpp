@@ -6,6 +6,7 @@
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
+#include <FL/fl_utf8.h>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
@@ -221,7 +222,23 @@ void InsertPasted(Fl_Input& Input, const char* Text, int Length) {
         Refuse();
         return;
     }
-    Input.replace(Input.position(), Input.mark(), Text, Length);
+    // The toolkit inserts whole characters as their lead bytes claim them,
+    // up to six bytes long: a text that ends inside such a claim would take
+    // bytes from beyond its end. Blanks stand in for those and go again at
+    // once, in the same undo step.
+    const std::size_t Size = static_cast<std::size_t>(Length);
+    std::size_t Claimed = 0;
+    while (Claimed < Size)
+        Claimed += static_cast<std::size_t>(std::max(fl_utf8len(Text[Claimed]), 1));
+    if (Claimed == Size) {
+        Input.replace(Input.position(), Input.mark(), Text, Length);
+        return;
+    }
+    std::string Padded(Text, Size);
+    Padded.resize(Claimed, ' ');
+    Input.replace(Input.position(), Input.mark(), Padded.data(), Length);
+    const int End = Input.position();
+    Input.replace(End - static_cast<int>(Claimed - Size), End, nullptr, 0);
 }
 
 void PasteInto(Fl_Input& Input, bool Clipboard) {
