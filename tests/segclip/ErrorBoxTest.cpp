@@ -92,6 +92,13 @@ void PrintTo(const THostileCase& C, std::ostream* Out) {
     *Out << C.Name;
 }
 
+std::string Repeated(const std::string& Text, int Times) {
+    std::string Out;
+    for (int I = 0; I < Times; ++I)
+        Out += Text;
+    return Out;
+}
+
 using HostileText = ShownForm<THostileCase>;
 
 TEST_P(HostileText, FitsTheWorkAreaEndsTheMessageAndStaysInTheField) {
@@ -130,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                     THostileCase{"InvalidUtf8Of200000Bytes", std::string(200000, '\x80'), true},
                     THostileCase{"AMillionDigits", std::string(1000000, '7'), true},
                     THostileCase{"TwentyThousandDigits", std::string(20000, '7'), true},
-                    THostileCase{"AWordOf20000Letters", std::string(20000, 'W'), true}),
+                    THostileCase{"AWordOf20000Letters", std::string(20000, 'W'), true},
+                    THostileCase{"TwentyThousandLinesBrokenByACarriageReturnAlone",
+                                 Repeated("1\r", 20000), true}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -37,6 +37,21 @@ bool IsDialog(HWND Window) {
     return CompareStringOrdinal(Class, -1, L"#32770", -1, FALSE) == CSTR_EQUAL;
 }
 
+// Text with each of its line breaks as the box's text draws them (CR LF, LF,
+// and a CR alone) as one LF, the only break the layout knows.
+std::string WithLfBreaks(std::string_view Text) {
+    std::string Out;
+    Out.reserve(Text.size());
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] != '\r') {
+            Out += Text[I];
+        } else if (I + 1 == Text.size() || Text[I + 1] != '\n') {
+            Out += '\n';
+        }
+    }
+    return Out;
+}
+
 // Lays the text out in the box's own font, as wide and as high as the work
 // area leaves once the box's frame, icon and button are counted, and sizes
 // the text, the box and its button to it, centred in the work area. The
@@ -79,7 +94,7 @@ void Fit(HWND Box, const std::string& Text) {
         .MaxWidth = std::max(static_cast<int>(Work.right - Work.left) - FrameWidth, 100),
         .MaxLines = static_cast<std::size_t>(
             std::max((static_cast<int>(Work.bottom - Work.top) - FrameHeight) / LineHeight, 1))};
-    const TMessageLayout Layout = LayoutMessage(Text, Limits, Measure);
+    const TMessageLayout Layout = LayoutMessage(WithLfBreaks(Text), Limits, Measure);
     std::string Shown;
     int Widest = 0;
     for (std::size_t I = 0; I < Layout.Lines.size(); ++I) {
