@@ -13,16 +13,7 @@ TEST(ScaledControls, TextIsTwentyTwoPixelsHighAtTwoHundredPercent) {
     Application->CreateForm(TestFormDescription, Form);
     ASSERT_NE(Form, nullptr);
     ASSERT_EQ(Form->Scale(), TScale{192});
-    const struct {
-        const char* Name;
-        const TControl* Control;
-    } Cases[] = {
-        {"Label1", Form->Label1},
-        {"Edit1", Form->Edit1},
-        {"Button1", Form->Button1},
-        {"BitBtn1, inside two panels", Form->BitBtn1},
-    };
-    for (const auto& C : Cases) {
+    for (const TNamedControl& C : TextControls(*Form)) {
         SCOPED_TRACE(C.Name);
         EXPECT_EQ(Testing::FontHeight(*C.Control), 22);
     }

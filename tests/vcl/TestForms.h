@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "vcl/Forms.h"
 
@@ -129,3 +130,16 @@ inline const TFormDescription<TTestForm>
                                                 .Width = 20,
                                                 .Height = 10},
             }};
+
+// The form's controls that show text, each named with where it sits.
+struct TNamedControl {
+    const char* Name;
+    const TControl* Control;
+};
+inline std::vector<TNamedControl> TextControls(const TTestForm& Form) {
+    return {{"Label1", Form.Label1},
+            {"Edit1", Form.Edit1},
+            {"Button1, in a panel", Form.Button1},
+            {"Edit2, inside two panels", Form.Edit2},
+            {"BitBtn1, in a panel", Form.BitBtn1}};
+}

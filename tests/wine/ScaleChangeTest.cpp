@@ -34,16 +34,7 @@ TEST(Win32ScaleChange, TheFormTakesTheNewScaleAtThePlaceTheSystemSuggests) {
     GetWindowRect(Window, &Outer);
     EXPECT_EQ(Outer.left, 340);
     EXPECT_EQ(Outer.top, 260);
-    const struct {
-        const char* Name;
-        const TControl* Control;
-    } Cases[] = {
-        {"Label1", Form->Label1},
-        {"Edit1", Form->Edit1},
-        {"Button1, in a panel", Form->Button1},
-        {"BitBtn1, in a panel", Form->BitBtn1},
-    };
-    for (const auto& C : Cases) {
+    for (const TNamedControl& C : TextControls(*Form)) {
         SCOPED_TRACE(C.Name);
         EXPECT_EQ(Testing::FontHeight(*C.Control), 22);
     }
