@@ -11,26 +11,14 @@ set -euo pipefail
 dir=$(dirname "$(readlink -f "$0")")
 # shellcheck source=../x11/lib.sh
 source "$dir/../x11/lib.sh"
-platform=x11
-if [[ ${1:-} == --wine ]]; then
-    platform=wine session=${2:?usage: scaled.sh --wine SESSION_EXE SEGCLIP.exe}
-    shift 2
-    # shellcheck source=../wine/lib.sh
-    source "$dir/../wine/lib.sh"
-fi
-program=${1:?usage: scaled.sh SEGCLIP | scaled.sh --wine SESSION_EXE SEGCLIP.exe}
+x11_program_args "scaled.sh SEGCLIP | scaled.sh --wine SESSION_EXE SEGCLIP.exe" "$@"
 
 # A screen, and a work area off its centre, that hold the window at 200 %.
 x11_own_server -screen 0 2560x1600x24
 area_x=100 area_y=50 area_w=2300 area_h=1500
 xprop -root -format _NET_WORKAREA 32c -set _NET_WORKAREA "$area_x, $area_y, $area_w, $area_h"
 unset CLIPDEMO_SCALE GDK_SCALE
-if [[ $platform == wine ]]; then
-    wine_own_session "$session"
-    set_dpi=wine_set_dpi run=(wine "$program")
-else
-    set_dpi=x11_set_dpi run=("$program")
-fi
+x11_program_session
 
 # Each case: its name, the desktop's dots per inch, the environment, the
 # scale in per cent it gives, and the platforms it runs on.

@@ -10,23 +10,11 @@ set -euo pipefail
 dir=$(dirname "$(readlink -f "$0")")
 # shellcheck source=../x11/lib.sh
 source "$dir/../x11/lib.sh"
-platform=x11
-if [[ ${1:-} == --wine ]]; then
-    platform=wine session=${2:?usage: scaled.sh --wine SESSION_EXE VARCLIP.exe}
-    shift 2
-    # shellcheck source=../wine/lib.sh
-    source "$dir/../wine/lib.sh"
-fi
-program=${1:?usage: scaled.sh VARCLIP | scaled.sh --wine SESSION_EXE VARCLIP.exe}
+x11_program_args "scaled.sh VARCLIP | scaled.sh --wine SESSION_EXE VARCLIP.exe" "$@"
 
 x11_own_server -screen 0 2560x1600x24
 unset CLIPDEMO_SCALE GDK_SCALE
-if [[ $platform == wine ]]; then
-    wine_own_session "$session"
-    set_dpi=wine_set_dpi run=(wine "$program")
-else
-    set_dpi=x11_set_dpi run=("$program")
-fi
+x11_program_session
 
 # Each case: its name, the desktop's dots per inch, the environment, the
 # scale in per cent.

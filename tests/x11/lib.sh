@@ -24,6 +24,34 @@ x11_wait_for() {
 # and centring on the screen give different places.
 x11_work_area="100, 50, 1100, 900"
 
+# For a test run on Linux as `SCRIPT PROGRAM` and under Wine as
+# `SCRIPT --wine SESSION_EXE PROGRAM.exe`:
+# x11_program_args USAGE ARG...: sets platform (x11 or wine), session and
+# program from the arguments, and under Wine brings in Wine's helpers.
+x11_program_args() {
+    local usage=$1
+    shift
+    platform=x11 session=
+    if [[ ${1:-} == --wine ]]; then
+        platform=wine session=${2:?usage: $usage}
+        shift 2
+        # shellcheck source=../wine/lib.sh
+        source "$(dirname "${BASH_SOURCE[0]}")/../wine/lib.sh"
+    fi
+    program=${1:?usage: $usage}
+}
+# x11_program_session: once the test's own server runs, the Wine session on
+# it (under Wine); sets run, the command that starts the program, and
+# set_dpi, the one that sets the desktop's dots per inch.
+x11_program_session() {
+    if [[ $platform == wine ]]; then
+        wine_own_session "$session"
+        set_dpi=wine_set_dpi run=(wine "$program")
+    else
+        set_dpi=x11_set_dpi run=("$program")
+    fi
+}
+
 # x11_own_server [SCREEN ARGS...]: an X server of the calling test's own,
 # as x11_start_xvfb starts it, with DISPLAY set to it and a scratch folder in
 # $work. On exit the program under test ($pid, once the test sets it), the
