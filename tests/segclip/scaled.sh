@@ -65,12 +65,7 @@ fields() {
 for entry in "${cases[@]}"; do
     IFS='|' read -r case dpi environment pct platforms <<<"$entry"
     [[ " $platforms " == *" $platform "* ]] || continue
-    "$set_dpi" "$dpi"
-    # shellcheck disable=SC2086 # the case's settings, one word each
-    env $environment "${run[@]}" </dev/null &
-    pid=$!
-    win=$(x11_find_window "$pid" "$(basename "$program")")
-    if [[ -z $win ]]; then
+    if ! x11_program_start "$dpi" "$environment"; then
         x11_check "$case: a window appears" yes no
         continue
     fi

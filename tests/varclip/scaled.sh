@@ -31,12 +31,7 @@ image_pixel_is() { [[ $(image_pixel "$1" "$2") == "$3" ]]; }
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r case dpi environment pct <<<"$entry"
-    "$set_dpi" "$dpi"
-    # shellcheck disable=SC2086 # the case's settings, one word each
-    env $environment "${run[@]}" </dev/null &
-    pid=$!
-    win=$(x11_find_window "$pid" "$(basename "$program")")
-    if [[ -z $win ]]; then
+    if ! x11_program_start "$dpi" "$environment"; then
         x11_check "$case: a window appears" yes no
         continue
     fi

@@ -51,6 +51,17 @@ x11_program_session() {
         set_dpi=x11_set_dpi run=("$program")
     fi
 }
+# x11_program_start DPI SETTINGS: the desktop at DPI, then the program
+# started with the environment SETTINGS (NAME=VALUE words); sets pid, and
+# win once its window appears. Fails if none does.
+x11_program_start() {
+    "$set_dpi" "$1"
+    # shellcheck disable=SC2086 # the settings, one word each
+    env $2 "${run[@]}" </dev/null &
+    pid=$!
+    win=$(x11_find_window "$pid" "$(basename "$program")")
+    [[ -n $win ]]
+}
 
 # x11_own_server [SCREEN ARGS...]: an X server of the calling test's own,
 # as x11_start_xvfb starts it, with DISPLAY set to it and a scratch folder in
