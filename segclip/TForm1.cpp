@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "core/ClipSegment.h"
+#include "core/Extended.h"
 
 TForm1* Form1 = nullptr;
 
@@ -13,8 +14,6 @@ EdgeArray<IntPoint> EdgePoints;
 
 namespace {
 
-using Extended = long double;
-
 // World to client pixels: 50 a unit, origin at (30, 210), y up. In 64 bits,
 // so that no 32-bit coordinate wraps around.
 TPoint Pixel(IntPoint P) {
@@ -25,9 +24,12 @@ TPoint Pixel(IntPoint P) {
 // is exact; the rest is extended precision, so that the double t decides
 // which side of a whole pixel a point falls on.
 TPoint PixelAt(double t) {
-    const Extended Dx = std::int64_t{X2} - X1;
-    const Extended Dy = std::int64_t{Y2} - Y1;
-    return {30 + Trunc(50 * (X1 + Dx * t)), 210 - Trunc(50 * (Y1 + Dy * t))};
+    const Extended Dx{std::int64_t{X2} - X1};
+    const Extended Dy{std::int64_t{Y2} - Y1};
+    const Extended Scale{50};
+    const Extended T{t};
+    return {30 + Trunc(Scale * (Extended{X1} + Dx * T)),
+            210 - Trunc(Scale * (Extended{Y1} + Dy * T))};
 }
 
 }  // namespace

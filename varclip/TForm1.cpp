@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "core/ClipSegment.h"
+#include "core/Extended.h"
 
 TForm1* Form1 = nullptr;
 
@@ -11,18 +12,19 @@ EdgeArray<RealPoint> EdgePoints;
 
 namespace {
 
-using Extended = long double;
-
 // World to image pixels: 40 pixels a unit, origin at (100, 200), y up.
 // Evaluated in extended precision and rounded half to even once, at the end.
 TPoint Pixel(RealPoint P) {
-    return {Round(100.0L + 40.0L * Extended{P.x}), Round(200.0L - 40.0L * Extended{P.y})};
+    const Extended Scale{40};
+    return {Round(Extended{100} + Scale * Extended{P.x}),
+            Round(Extended{200} - Scale * Extended{P.y})};
 }
 
 // P1 + (P2 − P1)·t in extended precision, kept as doubles.
 RealPoint PointAt(double t) {
-    return {static_cast<double>(Extended{P1.x} + (Extended{P2.x} - P1.x) * t),
-            static_cast<double>(Extended{P1.y} + (Extended{P2.y} - P1.y) * t)};
+    const Extended T{t};
+    return {static_cast<double>(Extended{P1.x} + (Extended{P2.x} - Extended{P1.x}) * T),
+            static_cast<double>(Extended{P1.y} + (Extended{P2.y} - Extended{P1.y}) * T)};
 }
 
 void MoveTo(TCanvas* Canvas, RealPoint P) {

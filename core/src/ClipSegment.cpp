@@ -2,15 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
+
+#include "core/Extended.h"
 
 namespace {
-
-// The real form's rounding is defined by an x87-style extended format.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits >= 64,
-              "the real-form clipper needs long double with a 64-bit significand "
-              "(x86-64 extended precision); this target's long double is narrower");
 
 // max and min exactly as the algorithm defines them: the tie goes to b.
 double Max(double a, double b) {
@@ -22,7 +17,7 @@ double Min(double a, double b) {
 
 // t = −Wn/Dn in extended precision, rounded to a double.
 double Parameter(double Wn, double Dn) {
-    return static_cast<double>(-Extended{Wn} / Dn);
+    return static_cast<double>(-Extended{Wn} / Extended{Dn});
 }
 
 // The same for the integer form's exact dot products, below 2^53 and so exact
@@ -37,7 +32,7 @@ double Parameter(std::int64_t Wn, std::int64_t Dn) {
     if (Dn > -single_rounding_limit && Dn < single_rounding_limit) {
         return -static_cast<double>(Wn) / static_cast<double>(Dn);
     }
-    return static_cast<double>(-static_cast<Extended>(Wn) / static_cast<Extended>(Dn));
+    return static_cast<double>(-Extended{Wn} / Extended{Dn});
 }
 
 std::int64_t ExactDot(IntVector a, IntVector b) {
@@ -45,7 +40,8 @@ std::int64_t ExactDot(IntVector a, IntVector b) {
 }
 
 RealPoint Subtract(RealPoint a, RealPoint b) {
-    return {static_cast<double>(Extended{a.x} - b.x), static_cast<double>(Extended{a.y} - b.y)};
+    return {static_cast<double>(Extended{a.x} - Extended{b.x}),
+            static_cast<double>(Extended{a.y} - Extended{b.y})};
 }
 
 // The steps both forms share; `dot` gives D·n and W·n in the form's
@@ -84,7 +80,7 @@ double DotProduct(IntVector a, IntVector b) {
 }
 
 double DotProduct(RealPoint a, RealPoint b) {
-    return static_cast<double>(Extended{a.x} * b.x + Extended{a.y} * b.y);
+    return static_cast<double>(Extended{a.x} * Extended{b.x} + Extended{a.y} * Extended{b.y});
 }
 
 TClipResult ClipSegment(IntPoint P1, IntPoint P2, const EdgeArray<IntPoint>& Normals,

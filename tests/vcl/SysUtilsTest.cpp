@@ -101,39 +101,43 @@ TEST(StrToInt, FollowsTheGrammar) {
 
 struct TRealCase {
     const char* Name;
-    long double X;
+    Extended X;
     std::optional<std::int64_t> Trunc;  // nullopt: EInvalidOp
     std::optional<std::int64_t> Round;
 };
 
-constexpr long double Two63 = 9223372036854775808.0L;
 constexpr std::int64_t Max64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Min64 = std::numeric_limits<std::int64_t>::min();
+constexpr std::uint64_t Top = std::uint64_t{1} << 63;
 
 const TRealCase RealCases[] = {
-    {"zero", 0.0L, 0, 0},
-    {"positive", 2.7L, 2, 3},
-    {"negative", -2.7L, -2, -3},
-    {"below a half", 2.4999999L, 2, 2},
-    {"above a half", 2.5000001L, 2, 3},
-    {"half to even, down", 2.5L, 2, 2},
-    {"half to even, up", 3.5L, 3, 4},
-    {"half of zero", 0.5L, 0, 0},
-    {"minus half", -0.5L, 0, 0},
-    {"minus half to even, down", -2.5L, -2, -2},
-    {"minus half to even, up", -3.5L, -3, -4},
+    {"zero", Extended{0.0}, 0, 0},
+    {"minus zero", Extended{-0.0}, 0, 0},
+    {"positive", Extended{2.7}, 2, 3},
+    {"negative", Extended{-2.7}, -2, -3},
+    {"below a half", Extended{2.4999999}, 2, 2},
+    {"above a half", Extended{2.5000001}, 2, 3},
+    {"half to even, down", Extended{2.5}, 2, 2},
+    {"half to even, up", Extended{3.5}, 3, 4},
+    {"half of zero", Extended{0.5}, 0, 0},
+    {"minus half", Extended{-0.5}, 0, 0},
+    {"minus half to even, down", Extended{-2.5}, -2, -2},
+    {"minus half to even, up", Extended{-3.5}, -3, -4},
     // Adding a half and flooring gets these wrong.
-    {"just below a half", 0.49999999999999994L, 0, 0},
-    {"odd above 2^52", 4503599627370497.0L, 4503599627370497, 4503599627370497},
+    {"just below a half", Extended{0.49999999999999994}, 0, 0},
+    {"odd above 2^52", Extended{4503599627370497.0}, 4503599627370497, 4503599627370497},
     // A product that lands just below a whole number truncates below it.
-    {"just below 200", 199.99999999999997L, 199, 200},
-    {"largest", Two63 - 1, Max64, Max64},
-    {"half below 2^63 rounds up out of range", Two63 - 0.5L, Max64, std::nullopt},
-    {"smallest", -Two63, Min64, Min64},
-    {"2^63", Two63, std::nullopt, std::nullopt},
-    {"below the range", -Two63 - 1, std::nullopt, std::nullopt},
-    {"infinite", std::numeric_limits<long double>::infinity(), std::nullopt, std::nullopt},
-    {"NaN", std::numeric_limits<long double>::quiet_NaN(), std::nullopt, std::nullopt},
+    {"just below 200", Extended{199.99999999999997}, 199, 200},
+    // 1 − 2^−64, closer to 1 than any double.
+    {"just below one", Extended{Extended::Parts{false, -1, ~std::uint64_t{0}}}, 0, 1},
+    {"largest", Extended{Max64}, Max64, Max64},
+    // 2^63 − 1/2: its neighbours 2^63 − 1 and 2^63, the even one out of range.
+    {"half below 2^63 rounds up out of range",
+     Extended{Extended::Parts{false, 62, ~std::uint64_t{0}}}, Max64, std::nullopt},
+    {"smallest", Extended{Min64}, Min64, Min64},
+    {"2^63", Extended{0x1p63}, std::nullopt, std::nullopt},
+    {"below the range", Extended{Extended::Parts{true, 63, Top + 1}}, std::nullopt, std::nullopt},
+    {"far out", Extended{-0x1p200}, std::nullopt, std::nullopt},
 };
 
 TEST(TruncAndRound, TowardZeroAndToNearestEven) {

@@ -1,8 +1,7 @@
 #include "vcl/SysUtils.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -19,13 +18,9 @@ int HexDigit(char C) {
     return -1;
 }
 
-// Ranges of Trunc and Round: the doubles of the 64-bit range; 2^63 itself
-// is outside it.
-constexpr long double Two63 = 9223372036854775808.0L;
-
-std::int64_t ToInt64(long double Whole) {
-    if (!(Whole >= -Two63 && Whole < Two63)) throw EInvalidOp("Invalid floating point operation");
-    return static_cast<std::int64_t>(Whole);
+std::int64_t InRange(std::optional<std::int64_t> Whole) {
+    if (!Whole) throw EInvalidOp("Invalid floating point operation");
+    return *Whole;
 }
 
 }  // namespace
@@ -75,16 +70,10 @@ std::int32_t StrToInt(const std::string& Text) {
     return static_cast<std::int32_t>(Negative ? -Magnitude : Magnitude);
 }
 
-std::int64_t Trunc(long double X) {
-    return ToInt64(std::trunc(X));
+std::int64_t Trunc(Extended X) {
+    return InRange(X.Truncated());
 }
 
-std::int64_t Round(long double X) {
-    if (std::isnan(X)) throw EInvalidOp("Invalid floating point operation");
-    // Exact: X − trunc(X) loses nothing in binary floating point.
-    const long double Whole = std::trunc(X);
-    const long double Fraction = X - Whole;
-    const long double Distance = std::fabs(Fraction);
-    const bool Away = Distance > 0.5L || (Distance == 0.5L && std::fmod(Whole, 2.0L) != 0);
-    return ToInt64(Away ? Whole + (X < 0 ? -1.0L : 1.0L) : Whole);
+std::int64_t Round(Extended X) {
+    return InRange(X.Rounded());
 }

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "core/Extended.h"
+
 // Run-time routines: exceptions, text to integer, real to integer.
 
 // The base of the layer's exceptions. Message is the text the default error
@@ -41,10 +43,10 @@ class EInvalidOp : public Exception {
 // value", Text verbatim, when the text does not match.
 std::int32_t StrToInt(const std::string& Text);
 
-// X toward zero. Throws EInvalidOp when X is NaN or the result is outside
-// the 64-bit range.
-std::int64_t Trunc(long double X);
+// X toward zero. Throws EInvalidOp when the result is outside the 64-bit
+// range.
+std::int64_t Trunc(Extended X);
 
-// X to the nearest integer, a tie to the even one; whatever the floating
-// point rounding mode. Throws EInvalidOp like Trunc.
-std::int64_t Round(long double X);
+// X to the nearest integer, a tie to the even one. Throws EInvalidOp like
+// Trunc.
+std::int64_t Round(Extended X);
