@@ -8,6 +8,7 @@
 #include "ClipForm.h"
 #include "Fraction.h"
 #include "core/ClipSegment.h"
+#include "core/ClipWindow.h"
 #include "core/Point.h"
 
 namespace {
@@ -108,6 +109,37 @@ TEST(DotProduct, RealFormSumsInExtendedPrecision) {
     // (1 + 2^−30)² − 1 = 2^−29 + 2^−60: in double the square loses its 2^−60.
     const double a = 1.0 + 0x1p-30;
     EXPECT_EQ(DotProduct(RealPoint{a, 1.0}, RealPoint{a, -1.0}), 0x1p-29 + 0x1p-60);
+}
+
+// Where a 64-bit significand and a longer one (IEEE quad, the long double of
+// ARM64 and wasm32) give different doubles: the first rounding lands exactly
+// halfway between two doubles, the tie goes to the even one, and a longer
+// significand would have kept the bits that put it past halfway.
+
+TEST(DotProduct, RealFormRoundsTheSumTo64BitsFirst) {
+    // (1 + 2^−52)² = 1 + 2^−51 + 2^−104 rounds to 1 + 2^−51; adding 2^−53
+    // puts the sum halfway between 1 + 2^−51 and 1 + 3·2^−52, and the even
+    // one is kept. Exactly, 1 + 2^−51 + 2^−53 + 2^−104 is past halfway:
+    // 0x1.0000000000003p0.
+    const double a = 1.0 + 0x1p-52;
+    EXPECT_EQ(DotProduct(RealPoint{a, 0x1p-53}, RealPoint{a, 1.0}), 0x1.0000000000002p0);
+    // 1 + 2^−53 + 2^−105 rounds to 1 + 2^−53, halfway between 1 and
+    // 1 + 2^−52: 1, where one rounding gives 1 + 2^−52.
+    EXPECT_EQ(DotProduct(RealPoint{1.0, 0x1p-53 + 0x1p-105}, RealPoint{1.0, 1.0}), 1.0);
+}
+
+TEST(ClipSegmentRounding, RealFormSubtractsTo64BitsFirst) {
+    // P1 = (−(2^−53 + 2^−105), 2), P2 = (1, 2): D.x = 1 + 2^−53 + 2^−105
+    // rounds to 1 + 2^−53 and then to the even 1, so the left edge enters at
+    // t = (2^−53 + 2^−105)/1. With D.x = 1 + 2^−52 (one rounding, or a quad
+    // first) it would enter at 2^−53.
+    const double x = -(0x1p-53 + 0x1p-105);
+    const TClipResult r =
+        ClipSegment(RealPoint{x, 2.0}, RealPoint{1.0, 2.0}, ClipWindow<RealPoint>.Normals,
+                    ClipWindow<RealPoint>.EdgePoints);
+    ASSERT_TRUE(r.accepted);
+    EXPECT_EQ(r.tE, 0x1p-53 + 0x1p-105);
+    EXPECT_EQ(r.tL, 1.0);
 }
 
 }  // namespace
