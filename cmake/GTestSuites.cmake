@@ -1,14 +1,14 @@
-# GoogleTest for both builds: Debian's library where the tests run on the
+# GoogleTest for every build: Debian's library where the tests run on the
 # build machine, Debian's sources built with the cross compiler where they
-# run under Wine.
+# run under an emulator (Wine, qemu-aarch64, node).
 #   clipdemo_add_gtest(<target> PREFIX <prefix> [ENVIRONMENT <VAR=value>...]
 #                      [PROPERTIES <name> <value>...])
 # registers a GoogleTest program with CTest, run in the tests' own
-# environment (TestEnvironment.cmake) with ENVIRONMENT on top. On the build machine, one test
-# per case, named <prefix><Suite>.<Case>. Under Wine, one test for the whole
-# program, named <prefix>all: listing its cases would start Wine at build
-# time, before the WINE fixture has made the prefix; GoogleTest's output
-# names the failing cases.
+# environment (TestEnvironment.cmake) with ENVIRONMENT on top. On the build
+# machine, one test per case, named <prefix><Suite>.<Case>. Under an
+# emulator, one test for the whole program, named <prefix>all: listing its
+# cases would start the emulator at build time (Wine before the WINE fixture
+# has made the prefix); GoogleTest's output names the failing cases.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cmake)
 
@@ -17,7 +17,9 @@ if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "Install GoogleTest")
   set(BUILD_GMOCK OFF CACHE BOOL "Build GoogleMock")
   add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  include(${CMAKE_CURRENT_LIST_DIR}/WineTests.cmake)
+  if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WineTests.cmake)
+  endif()
 else()
   find_package(GTest REQUIRED)
   include(GoogleTest)
@@ -27,10 +29,13 @@ function(clipdemo_add_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "ENVIRONMENT;PROPERTIES")
   set(environment ${CLIPDEMO_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
   if(CMAKE_CROSSCOMPILING)
-    # CTest puts the emulator (tests/wine/wine.sh) in front of the program.
+    # CTest puts the emulator (tests/wine/wine.sh, qemu-aarch64, node) in
+    # front of the program.
     add_test(NAME ${arg_PREFIX}all COMMAND ${target})
-    set_tests_properties(${arg_PREFIX}all PROPERTIES
-      FIXTURES_REQUIRED "X11;WINE" TIMEOUT 300 ${arg_PROPERTIES})
+    set_tests_properties(${arg_PREFIX}all PROPERTIES TIMEOUT 300 ${arg_PROPERTIES})
+    if(WIN32)
+      set_tests_properties(${arg_PREFIX}all PROPERTIES FIXTURES_REQUIRED "X11;WINE")
+    endif()
     set_property(TEST ${arg_PREFIX}all PROPERTY ENVIRONMENT ${environment})
   else()
     set(properties)

@@ -1,7 +1,6 @@
 #include "core/Extended.h"
 
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -160,8 +159,11 @@ std::weak_ordering operator<=>(Extended a, Extended b) {
     const int sa = sign(a);
     const int sb = sign(b);
     if (sa != sb || sa == 0) return sa <=> sb;
-    const auto magnitude =
-        std::pair{a.exponent_, a.significand_} <=> std::pair{b.exponent_, b.significand_};
+    // Normal values order by exponent first (libc++ 13, in Emscripten, has
+    // no <=> for pairs).
+    const std::weak_ordering magnitude = a.exponent_ != b.exponent_
+                                             ? a.exponent_ <=> b.exponent_
+                                             : a.significand_ <=> b.significand_;
     return sa > 0 ? magnitude : 0 <=> magnitude;
 }
 
@@ -175,10 +177,19 @@ Extended::operator double() const {
         kept = static_cast<std::uint64_t>(UInt128{significand_} >> drop);
         if (RoundsUp(UInt128{significand_}, drop)) ++kept;
     }
-    // kept·2^(exponent − 63 + drop) is exact as a double, or past its range
-    // and infinite.
-    const double magnitude = std::ldexp(static_cast<double>(kept), exponent_ - 63 + drop);
-    return negative_ ? -magnitude : magnitude;
+    // The double's fields: a subnormal's bits are kept itself (2^52, rounded
+    // up, is the least normal); a normal's leading bit adds one to the
+    // exponent field, and a carry to 2^53 one more.
+    std::uint64_t bits = kept;
+    if (exponent_ >= -1022) {
+        const auto field = static_cast<std::uint64_t>(exponent_ + 1022) + (kept >> 52);
+        bits = field >= 0x7FF ? std::uint64_t{0x7FF} << 52
+                              : (static_cast<std::uint64_t>(exponent_ + 1022) << 52) + kept;
+    }
+    if (negative_) bits |= std::uint64_t{1} << 63;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 std::optional<std::int64_t> Extended::Truncated() const {

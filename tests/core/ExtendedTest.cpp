@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -80,6 +81,10 @@ const ArithmeticCase kArithmeticCases[] = {
      PartsOf(-1070, kTop + (kTop >> 1))},
 };
 
+void PrintTo(const ArithmeticCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ExtendedArithmetic : public testing::TestWithParam<ArithmeticCase> {};
 
 TEST_P(ExtendedArithmetic, RoundsToNearestEven) {
@@ -117,6 +122,10 @@ const DoubleCase kDoubleCases[] = {
      std::numeric_limits<double>::max()},
     {"BeyondTheDoubles", Near(2000, 0, true), -std::numeric_limits<double>::infinity()},
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExtendedToDouble : public testing::TestWithParam<DoubleCase> {};
 
