@@ -90,8 +90,8 @@ Extended Extended::FromInt64(std::int64_t value) {
     // Two's complement negation in unsigned arithmetic also takes −2^63.
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const int top = 63 - std::countl_zero(magnitude);
-    return {negative, top, magnitude << (63 - top)};
+    const int lead = std::countl_zero(magnitude);
+    return {negative, 63 - lead, magnitude << lead};
 }
 
 Extended Extended::operator-() const {
@@ -161,10 +161,11 @@ std::weak_ordering operator<=>(Extended a, Extended b) {
     if (sa != sb || sa == 0) return sa <=> sb;
     // Normal values order by exponent first (libc++ 13, in Emscripten, has
     // no <=> for pairs).
-    const std::weak_ordering magnitude = a.exponent_ != b.exponent_
-                                             ? a.exponent_ <=> b.exponent_
-                                             : a.significand_ <=> b.significand_;
-    return sa > 0 ? magnitude : 0 <=> magnitude;
+    const auto byMagnitude = [](Extended x, Extended y) {
+        return x.exponent_ != y.exponent_ ? x.exponent_ <=> y.exponent_
+                                          : x.significand_ <=> y.significand_;
+    };
+    return sa > 0 ? byMagnitude(a, b) : byMagnitude(b, a);
 }
 
 Extended::operator double() const {

@@ -118,7 +118,12 @@ inline std::string CheckAgainstHardware(Extended a, Extended b) {
     }
     const double ours = static_cast<double>(a);
     const double hardware = static_cast<double>(ha);
-    if (std::memcmp(&ours, &hardware, sizeof ours) != 0) {
+    // The same bits: −0 is not +0 here.
+    std::uint64_t ourBits = 0;
+    std::uint64_t hardwareBits = 0;
+    std::memcpy(&ourBits, &ours, sizeof ours);
+    std::memcpy(&hardwareBits, &hardware, sizeof hardware);
+    if (ourBits != hardwareBits) {
         std::ostringstream out;
         out << "double of " << operands << ": " << std::hexfloat << ours << ", the hardware gives "
             << hardware;
