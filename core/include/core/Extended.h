@@ -57,7 +57,9 @@ class Extended {
 
     // +0 and −0 are equal.
     friend std::weak_ordering operator<=>(Extended a, Extended b);
-    friend bool operator==(Extended a, Extended b) { return std::is_eq(a <=> b); }
+    friend bool operator==(Extended a, Extended b) {
+        return (a <=> b) == std::weak_ordering::equivalent;
+    }
 
     // To the nearest double, ties to even, subnormal doubles and infinities
     // included: the second rounding of a value computed in this format.
