@@ -99,10 +99,6 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         show();
         SetUtf8Names(this, Caption_);
         SetMotifHints(fl_xid(this), Style);
-        // Buttons take the focus (and Tab) even where the user's toolkit
-        // preferences say otherwise. Reading those preferences costs the
-        // first picture nothing once the window is mapped.
-        Fl::visible_focus(1);
     }
     void Hide() override { hide(); }
     bool Shown() const override { return const_cast<TWindowPeer*>(this)->shown() != 0; }
