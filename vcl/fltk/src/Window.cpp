@@ -11,6 +11,7 @@
 #include "CanvasPixmap.h"
 #include "FrameExtents.h"
 #include "Peer.h"
+#include "ScreenChanges.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
 
@@ -99,6 +100,9 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         show();
         SetUtf8Names(this, Caption_);
         SetMotifHints(fl_xid(this), Style);
+        // The map request goes now; what the picture does not need follows it.
+        XFlush(fl_display);
+        WatchScreenChanges();
     }
     void Hide() override { hide(); }
     bool Shown() const override { return const_cast<TWindowPeer*>(this)->shown() != 0; }
