@@ -4,6 +4,13 @@
 # source linked with the form and with the class layer's backend for this
 # platform. On Windows it carries the icon data/icons/<name>.ico and
 # DESCRIPTION as its file description.
+# Drawn at each screen's own density: per-monitor awareness version 2, or
+# version 1 where the system lacks it; the older element, which those
+# systems ignore, for the ones before (Windows 8.1 reads "/pm").
+set(CLIPDEMO_DPI_AWARENESS
+    "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>
+      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>")
+
 function(clipdemo_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "MAIN;DESCRIPTION" "FORM")
   if(NOT arg_MAIN OR NOT arg_FORM OR NOT arg_DESCRIPTION)
@@ -22,12 +29,6 @@ function(clipdemo_program name)
     # libstdc++ then reaches the programs only when they are built again.
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc LINKER:--gc-sections)
   endif()
-  # Drawn at each screen's own density: per-monitor awareness version 2, or
-  # version 1 where the system lacks it; the older element, which those
-  # systems ignore, for the ones before (Windows 8.1 reads "/pm").
-  set(dpi_awareness
-      "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>
-      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>")
   clipdemo_windows_resources(${name} ICON ${name} DESCRIPTION ${arg_DESCRIPTION}
-                             WINDOWS_SETTINGS ${dpi_awareness})
+                             WINDOWS_SETTINGS ${CLIPDEMO_DPI_AWARENESS})
 endfunction()

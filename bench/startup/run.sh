@@ -9,8 +9,9 @@
 # Then bench/repaint/repaint_bench: a full repaint of segclip's window
 # beside one shared-memory put of the same size.
 # Exits 1 when a program is over target: 1.10 times the toolkit floor's time
-# or 4 times the Xlib floor's, more memory than the toolkit floor, or a
-# repaint dearer than 2 shared-memory puts.
+# or 2 times the Xlib floor's, more memory than the toolkit floor, or a
+# repaint dearer than 2 shared-memory puts. Each ratio is shown with the
+# least and the greatest of its rounds.
 set -euo pipefail
 build=$(readlink -f "${1:?usage: run.sh BUILD_DIR [ROUNDS]}")
 rounds=${2:-21}
@@ -87,6 +88,10 @@ differences() {
 }
 median_of() { sort -g | awk '{v[NR] = $1} END {
     if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# spread: "MEDIAN MIN MAX" of the numbers on standard input.
+spread() { sort -g | awk '{v[NR] = $1} END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    print m, v[1], v[NR] }'; }
 
 status=0
 printf '%d rounds, medians (ratios: medians of the per-round ratios)\n' "$rounds"
@@ -98,12 +103,13 @@ for program in segclip varclip; do
     printf '%-14s %10.2f %10d\n' "$program" "$(median 1 "$tmp/$program")" "$(median 2 "$tmp/$program")"
 done
 for program in segclip varclip; do
-    rf=$(ratios 1 "$tmp/$program" "$tmp/floor-$program" | median_of)
-    rx=$(ratios 1 "$tmp/$program" "$tmp/xlib-floor" | median_of)
+    read -r rf rf_min rf_max < <(ratios 1 "$tmp/$program" "$tmp/floor-$program" | spread)
+    read -r rx rx_min rx_max < <(ratios 1 "$tmp/$program" "$tmp/xlib-floor" | spread)
     dm=$(differences 2 "$tmp/$program" "$tmp/floor-$program" | median_of)
-    verdict=$(awk -v rf="$rf" -v rx="$rx" -v dm="$dm" -v p="$program" 'BEGIN {
-        printf "%s: time %.2fx the Xlib floor (target <= 4x), %.3fx the FLTK floor (target <= 1.10x), memory %+d KiB against the FLTK floor (target <= 0)", p, rx, rf, dm
-        if (rf > 1.10 || rx > 4 || dm > 0) { print " OVER"; exit 1 } else print " ok" }') || status=1
+    verdict=$(awk -v rf="$rf" -v rx="$rx" -v dm="$dm" -v p="$program" \
+        -v rx_min="$rx_min" -v rx_max="$rx_max" -v rf_min="$rf_min" -v rf_max="$rf_max" 'BEGIN {
+        printf "%s: time %.2fx the Xlib floor (%.2f-%.2f; target <= 2x), %.3fx the FLTK floor (%.3f-%.3f; target <= 1.10x), memory %+d KiB against the FLTK floor (target <= 0)", p, rx, rx_min, rx_max, rf, rf_min, rf_max, dm
+        if (rf > 1.10 || rx > 2 || dm > 0) { print " OVER"; exit 1 } else print " ok" }') || status=1
     echo "$verdict"
 done
 

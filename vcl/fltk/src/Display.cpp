@@ -60,7 +60,9 @@ const char* const AtomNames[] = {"WM_DELETE_WINDOW",
                                  "_NET_WM_ICON",
                                  "_NET_ACTIVE_WINDOW",
                                  "_NET_WM_PID",
-                                 "_NET_FRAME_EXTENTS"};
+                                 "_NET_FRAME_EXTENTS",
+                                 "_NET_SUPPORTED",
+                                 "_NET_REQUEST_FRAME_EXTENTS"};
 
 void InternAtoms(Display* D) {
     constexpr int Count = static_cast<int>(std::size(AtomNames));

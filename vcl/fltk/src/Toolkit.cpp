@@ -50,6 +50,30 @@ void MeasureLiteral(const Fl_Label* L, int& W, int& H) {
     std::exit(EXIT_FAILURE);
 }
 
+// The toolkit reads its options from preference files, and writes them
+// back (creating ~/.fltk; as root, /etc/fltk), the first time any option
+// is asked or set. The programs keep no settings: the options are the
+// toolkit's defaults (buttons take the focus and Tab), marked as read.
+// They are private members, which an explicit instantiation may name.
+unsigned char* OptionsRead();
+unsigned char* Options();
+template <unsigned char* Read, unsigned char (*Values)[Fl::OPTION_LAST]>
+struct TOptionsAccess {
+    friend unsigned char* OptionsRead() { return Read; }
+    friend unsigned char* Options() { return *Values; }
+};
+template struct TOptionsAccess<&Fl::options_read_, &Fl::options_>;
+
+void SkipPreferences() {
+    unsigned char* Values = Options();
+    Values[Fl::OPTION_ARROW_FOCUS] = 0;
+    Values[Fl::OPTION_VISIBLE_FOCUS] = 1;
+    Values[Fl::OPTION_DND_TEXT] = 1;
+    Values[Fl::OPTION_SHOW_TOOLTIPS] = 1;
+    Values[Fl::OPTION_FNFC_USES_GTK] = 1;
+    *OptionsRead() = 1;
+}
+
 }  // namespace
 
 void EnsureToolkit() {
@@ -64,6 +88,7 @@ void EnsureToolkit() {
         Fl::background(GetRValue(Face), GetGValue(Face), GetBValue(Face));
         Fl::set_labeltype(LiteralLabel, DrawLiteral, MeasureLiteral);
         Fl::fatal = Fatal;
+        SkipPreferences();
         FL_NORMAL_SIZE = DesktopScale().Apply(FontSize);
         return true;
     }();

@@ -11,6 +11,7 @@
 #include "CanvasPixmap.h"
 #include "FrameExtents.h"
 #include "Peer.h"
+#include "ScreenChanges.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
 
@@ -99,10 +100,9 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         show();
         SetUtf8Names(this, Caption_);
         SetMotifHints(fl_xid(this), Style);
-        // Buttons take the focus (and Tab) even where the user's toolkit
-        // preferences say otherwise. Reading those preferences costs the
-        // first picture nothing once the window is mapped.
-        Fl::visible_focus(1);
+        // The map request goes now; what the picture does not need follows it.
+        XFlush(fl_display);
+        WatchScreenChanges();
     }
     void Hide() override { hide(); }
     bool Shown() const override { return const_cast<TWindowPeer*>(this)->shown() != 0; }
