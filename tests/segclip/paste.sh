@@ -11,7 +11,7 @@
 # makes of them: Wine hands the X clipboard to the program as the system's
 # clipboard text (invalid UTF-8 as U+FFFD, ending at a NUL), and a
 # single-line edit takes a paste up to its first line break (LF or CR LF; a
-# CR alone stays).
+# CR alone stays), with the same limit.
 #   paste.sh COMMAND [ARG...]
 # COMMAND starts segclip (the program, or tests/wine/wine.sh BUILD
 # segclip.exe).
@@ -141,6 +141,8 @@ head -c 1048576 /dev/zero | tr '\0' a >"$work/1m_letters"
 head -c 1049004 /dev/urandom >"$work/1m"
 head -c $((limit)) /dev/zero | tr '\0' 7 >"$work/limit"
 head -c $((limit + 1)) /dev/zero | tr '\0' 7 >"$work/over"
+head -c $((limit)) /dev/zero | tr '\0' a >"$work/limit_letters"
+head -c $((limit + 1)) /dev/zero | tr '\0' a >"$work/over_letters"
 head -c 5000000 /dev/zero | tr '\0' 7 >"$work/5m"
 
 # NAME | FILE | HOW | ON LINUX | ON WINDOWS: what the field holds after the
@@ -165,8 +167,10 @@ cases=(
     "1 MiB and a bit of any bytes, in pieces|1m|ctrl+v|as|-"
     "1 MiB and a bit, middle button|1m|middle|as|-"
     "exactly the limit|limit|ctrl+v|as|-"
-    "one byte over the limit: refused|over|ctrl+v|refused|-"
-    "5,000,000 bytes: refused|5m|ctrl+v|refused|-"
+    "exactly the limit of letters|limit_letters|ctrl+v|as|as"
+    "one byte over the limit: refused|over|ctrl+v|refused|refused"
+    "one byte over the limit of letters: refused|over_letters|ctrl+v|refused|refused"
+    "5,000,000 bytes: refused|5m|ctrl+v|refused|refused"
     "5,000,000 bytes, middle button: refused|5m|middle|refused|-"
     # The owners of the refused ones are still there, waiting to send more.
     "small, after the refused ones|small|ctrl+v|as|as"

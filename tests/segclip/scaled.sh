@@ -21,12 +21,19 @@ unset CLIPDEMO_SCALE GDK_SCALE
 x11_program_session
 
 # Each case: its name, the desktop's dots per inch, the environment, the
-# scale in per cent it gives, and the platforms it runs on.
+# scale in per cent it gives, the platforms it runs on, and the line the
+# program says on stderr (none when empty). CLIPDEMO_SCALE takes 0.5 to 8;
+# another value is refused in one line and the desktop's scale used.
+refused="is not a scale from 0.5 to 8; the desktop's scale is used"
 cases=(
-    "192 dpi|192||200|x11 wine"
-    "144 dpi|144||150|x11 wine"
-    "GDK_SCALE over the dpi|144|GDK_SCALE=2|200|x11"
-    "CLIPDEMO_SCALE over both|192|GDK_SCALE=1 CLIPDEMO_SCALE=1.5|150|x11 wine"
+    "192 dpi|192||200|x11 wine|"
+    "144 dpi|144||150|x11 wine|"
+    "GDK_SCALE over the dpi|144|GDK_SCALE=2|200|x11|"
+    "CLIPDEMO_SCALE over both|192|GDK_SCALE=1 CLIPDEMO_SCALE=1.5|150|x11 wine|"
+    "CLIPDEMO_SCALE at its least|96|CLIPDEMO_SCALE=0.5|50|x11|"
+    "CLIPDEMO_SCALE of 64 refused|144|CLIPDEMO_SCALE=64|150|x11 wine|CLIPDEMO_SCALE=\"64\" $refused"
+    "CLIPDEMO_SCALE of 0.01 refused|144|CLIPDEMO_SCALE=0.01|150|x11 wine|CLIPDEMO_SCALE=\"0.01\" $refused"
+    "CLIPDEMO_SCALE not a number|192|CLIPDEMO_SCALE=2.5.1|200|x11 wine|CLIPDEMO_SCALE=\"2.5.1\" $refused"
 )
 
 maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
@@ -63,12 +70,14 @@ fields() {
 }
 
 for entry in "${cases[@]}"; do
-    IFS='|' read -r case dpi environment pct platforms <<<"$entry"
+    IFS='|' read -r case dpi environment pct platforms said <<<"$entry"
     [[ " $platforms " == *" $platform "* ]] || continue
     if ! x11_program_start "$dpi" "$environment"; then
         x11_check "$case: a window appears" yes no
         continue
     fi
+    x11_check "$case: what it says on stderr" "${said:+segclip: $said}" \
+        "$(grep '^segclip: ' "$work/stderr")"
     xdotool windowfocus --sync "$win"
     w=$(s 631) h=$(s 255)
     # On Windows the whole window is centred: the title bar pushes the
@@ -105,6 +114,22 @@ for entry in "${cases[@]}"; do
     wait "$pid" 2>/dev/null || true
     pid=
 done
+
+# At 800 % the window is larger than the work area: the program says so
+# before it asks for it (the frame counted where the system gives it; the
+# system may already have cut the window to the screen's size plus frame).
+case="CLIPDEMO_SCALE at its most"
+if x11_program_start 96 CLIPDEMO_SCALE=8; then
+    line=$(grep '^segclip: ' "$work/stderr")
+    x11_check "$case: says the window is larger than the work area" yes "$(
+        [[ $line =~ ^segclip:\ at\ 800\ %\ the\ window\ is\ ([0-9]+)\ x\ ([0-9]+)\ pixels,\ larger\ than\ the\ work\ area\'s\ $area_w\ x\ $area_h$ ]] &&
+            ((BASH_REMATCH[1] > area_w && BASH_REMATCH[2] > area_h)) && echo yes || echo "$line")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+else
+    x11_check "$case: a window appears" yes no
+fi
 
 echo "$x11_failures failed"
 ((x11_failures == 0))

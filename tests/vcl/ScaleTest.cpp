@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "vcl/Graphics.h"
 #include "vcl/Scale.h"
@@ -112,6 +113,47 @@ TEST(Scale, ParsesADecimalFactorOrDotsPerInch) {
         const std::optional<TScale> S = ParseScale(C.Text, C.Unit);
         EXPECT_EQ(S ? std::optional<int>(S->PixelsPerInch) : std::nullopt, C.Ppi);
     }
+}
+
+// CLIPDEMO_SCALE: a factor from 0.5 to 8, both ends exact.
+TEST(Scale, AForcedScaleIsAFactorFromAHalfToEight) {
+    struct {
+        const char* Text;
+        std::optional<int> Ppi;  // nothing: refused
+    } const Cases[] = {
+        {"0.5", 48},
+        {".50", 48},
+        {"1.5", 144},
+        {"8", 768},
+        {"8.000", 768},
+        {"0.499", std::nullopt},
+        {"0.01", std::nullopt},
+        {"8.001", std::nullopt},
+        {"64", std::nullopt},
+        {"0", std::nullopt},
+        {"-1", std::nullopt},
+        {"abc", std::nullopt},
+        {"2.5.1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << '"' << C.Text << '"');
+        const std::optional<TScale> S = ParseForcedScale(C.Text);
+        EXPECT_EQ(S ? std::optional<int>(S->PixelsPerInch) : std::nullopt, C.Ppi);
+    }
+}
+
+// The refusal is one line whatever the value holds, and stays short.
+TEST(Scale, TheRefusalOfAForcedScaleIsOneShortLine) {
+    const std::string Tail = "\" is not a scale from 0.5 to 8; the desktop's scale is used";
+    EXPECT_EQ(ForcedScaleRefusal("CLIPDEMO_SCALE", "abc"), "CLIPDEMO_SCALE=\"abc" + Tail);
+    EXPECT_EQ(ForcedScaleRefusal("CLIPDEMO_SCALE", "1\n2\t\"\\"),
+              "CLIPDEMO_SCALE=\"1\\x0A2\\x09\\x22\\x5C" + Tail);
+    // 39 digits and a three-byte character that crosses the 40th byte: kept
+    // whole, then cut.
+    const std::string Long = std::string(39, '7') + "\xE2\x80\xA6" + std::string(100, '7');
+    EXPECT_EQ(ForcedScaleRefusal("CLIPDEMO_SCALE", Long),
+              "CLIPDEMO_SCALE=\"" + std::string(39, '7') + "\xE2\x80\xA6\xE2\x80\xA6" + Tail);
 }
 
 // A drawing step, at the layer's coordinates or already scaled by hand.

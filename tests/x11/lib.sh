@@ -52,12 +52,13 @@ x11_program_session() {
     fi
 }
 # x11_program_start DPI SETTINGS: the desktop at DPI, then the program
-# started with the environment SETTINGS (NAME=VALUE words); sets pid, and
-# win once its window appears. Fails if none does.
+# started with the environment SETTINGS (NAME=VALUE words), its standard
+# error kept in $work/stderr; sets pid, and win once its window appears.
+# Fails if none does.
 x11_program_start() {
     "$set_dpi" "$1"
     # shellcheck disable=SC2086 # the settings, one word each
-    env $2 "${run[@]}" </dev/null &
+    env $2 "${run[@]}" </dev/null 2>"$work/stderr" &
     pid=$!
     win=$(x11_find_window "$pid" "$(basename "$program")")
     [[ -n $win ]]

@@ -2,6 +2,7 @@
 #include <FL/x.H>
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -40,11 +41,23 @@ std::optional<TScale> FromResources() {
     return std::nullopt;
 }
 
+// CLIPDEMO_SCALE if it is a scale we allow; else says why it is not used.
+std::optional<TScale> Forced() {
+    const char* Value = std::getenv("CLIPDEMO_SCALE");
+    if (Value == nullptr || *Value == '\0') return std::nullopt;
+    const std::optional<TScale> S = ParseForcedScale(Value);
+    if (!S) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(),
+                     ForcedScaleRefusal("CLIPDEMO_SCALE", Value).c_str());
+    }
+    return S;
+}
+
 }  // namespace
 
 TScale DesktopScale() {
     static const TScale Scale = [] {
-        std::optional<TScale> S = FromEnvironment("CLIPDEMO_SCALE", TScale::Base);
+        std::optional<TScale> S = Forced();
         if (!S) S = FromEnvironment("GDK_SCALE", TScale::Base);
         if (!S) S = FromResources();
         return S.value_or(TScale{});

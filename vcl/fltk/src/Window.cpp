@@ -6,10 +6,12 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "CanvasPixmap.h"
 #include "FrameExtents.h"
+#include "MonitorArea.h"
 #include "Peer.h"
 #include "ScreenChanges.h"
 #include "Toolkit.h"
@@ -87,13 +89,23 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
         } else {
             size_range(w(), h(), w(), h());
         }
-        if (Style.DesktopCenter) {
+        TRect Area;
+        if (!Style.DesktopCenter) {
+            Area = MonitorWorkArea(this);
+        } else {
             int X = 0;
             int Y = 0;
             int W = 0;
             int H = 0;
             Fl::screen_work_area(X, Y, W, H, 0);
-            position(X + (W - w()) / 2, Y + (H - h()) / 2);
+            Area = {X, Y, X + W, Y + H};
+            // Too large, it keeps its top-left corner in the work area.
+            position(X + std::max((W - w()) / 2, 0), Y + std::max((H - h()) / 2, 0));
+        }
+        if (w() > Area.Width() || h() > Area.Height()) {
+            std::fprintf(
+                stderr, "%s: %s\n", ProgramName().c_str(),
+                WindowTooLarge(DesktopScale(), w(), h(), Area.Width(), Area.Height()).c_str());
         }
         // The place is the program's, not the window manager's.
         force_position(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // How many device pixels a pixel of the layer's is: PixelsPerInch / 96, an
@@ -49,14 +50,14 @@ struct TScale {
     friend constexpr bool operator==(TScale, TScale) = default;
 };
 
-// The scale of a decimal number of Unit per inch: "1.5" with Unit 96 (a
-// factor) or "144" with Unit 1 (dots per inch) is 144 pixels per inch,
-// rounded half up; nothing for anything but digits with at most one point,
-// or for a scale out of TScale's range.
-constexpr std::optional<TScale> ParseScale(std::string_view Text, int Unit) {
-    // Exact: Number / Divisor, in 64 bits for up to 12 digits.
+// A decimal number as Number / Divisor, exactly: digits with at most one
+// point, up to 12 digits; nothing for anything else.
+struct TDecimal {
     std::int64_t Number = 0;
     std::int64_t Divisor = 1;
+};
+constexpr std::optional<TDecimal> ParseDecimal(std::string_view Text) {
+    TDecimal D;
     bool Point = false;
     bool Digit = false;
     int Digits = 0;
@@ -64,15 +65,43 @@ constexpr std::optional<TScale> ParseScale(std::string_view Text, int Unit) {
         if (C == '.' && !Point) {
             Point = true;
         } else if (C >= '0' && C <= '9' && ++Digits <= 12) {
-            Number = Number * 10 + (C - '0');
-            if (Point) Divisor *= 10;
+            D.Number = D.Number * 10 + (C - '0');
+            if (Point) D.Divisor *= 10;
             Digit = true;
         } else {
             return std::nullopt;
         }
     }
     if (!Digit) return std::nullopt;
-    const std::int64_t Ppi = (2 * Number * Unit + Divisor) / (2 * Divisor);
+    return D;
+}
+
+// The scale of a decimal number of Unit per inch: "1.5" with Unit 96 (a
+// factor) or "144" with Unit 1 (dots per inch) is 144 pixels per inch,
+// rounded half up; nothing for anything but digits with at most one point,
+// or for a scale out of TScale's range.
+constexpr std::optional<TScale> ParseScale(std::string_view Text, int Unit) {
+    const std::optional<TDecimal> D = ParseDecimal(Text);
+    if (!D) return std::nullopt;
+    const std::int64_t Ppi = (2 * D->Number * Unit + D->Divisor) / (2 * D->Divisor);
     if (Ppi < 1 || Ppi > std::int64_t{TScale::Base} * 64) return std::nullopt;
     return TScale{static_cast<int>(Ppi)};
 }
+
+// The scale a user forces (CLIPDEMO_SCALE): a factor from 0.5 to 8, both
+// included, compared exactly; nothing for any other text.
+constexpr std::optional<TScale> ParseForcedScale(std::string_view Text) {
+    const std::optional<TDecimal> D = ParseDecimal(Text);
+    if (!D || 2 * D->Number < D->Divisor || D->Number > 8 * D->Divisor) return std::nullopt;
+    return ParseScale(Text, TScale::Base);
+}
+
+// The one line (without its newline) that tells why a forced scale's Text
+// is not used; the text is quoted with its control bytes escaped and cut
+// short past 40 bytes.
+std::string ForcedScaleRefusal(std::string_view Name, std::string_view Text);
+
+// The one line (without its newline) that tells that a window of W × H
+// device pixels, asked for at scale S, is larger than the work area of
+// AreaW × AreaH that should hold it.
+std::string WindowTooLarge(TScale S, int W, int H, int AreaW, int AreaH);

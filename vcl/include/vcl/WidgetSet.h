@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,10 @@ class TNativeControl {
     // Bit buttons.
     virtual void SetGlyph(TButtonGlyph /*Glyph*/) {}
 };
+
+// The largest paste an edit takes, in bytes of UTF-8: a coordinate field
+// has no use for more. A larger one is refused as a whole, with a beep.
+inline constexpr std::size_t EditPasteLimit = std::size_t{4} << 20;
 
 // The kinds of child element. A panel is raised, bevelled, in the button
 // face colour, and clips its children. An edit is one line: it edits its

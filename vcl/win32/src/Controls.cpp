@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "Peer.h"
@@ -70,6 +73,45 @@ class TPanelPeer : public TChildPeer {
     }
 };
 
+// The clipboard's text up to its first NUL, or nothing.
+std::optional<std::wstring> ClipboardText(HWND Owner) {
+    if (OpenClipboard(Owner) == FALSE) return std::nullopt;
+    std::optional<std::wstring> Text;
+    if (HANDLE Data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* Chars = static_cast<const wchar_t*>(GlobalLock(Data))) {
+            // Bounded by the block, whether or not a NUL ends it.
+            const std::size_t Size = GlobalSize(Data) / sizeof(wchar_t);
+            Text.emplace(Chars, std::find(Chars, Chars + Size, L'\0'));
+            GlobalUnlock(Data);
+        }
+    }
+    CloseClipboard();
+    return Text;
+}
+
+// The bytes Text takes as UTF-8, as Narrow converts it.
+std::size_t Utf8Size(std::wstring_view Text) {
+    std::size_t Size = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const wchar_t C = Text[I];
+        if (C < 0x80) {
+            Size += 1;
+        } else if (C < 0x800) {
+            Size += 2;
+        } else if (C >= 0xD800 && C <= 0xDBFF && I + 1 < Text.size() && Text[I + 1] >= 0xDC00 &&
+                   Text[I + 1] <= 0xDFFF) {
+            Size += 4;
+            ++I;
+        } else {
+            Size += 3;  // a lone surrogate becomes U+FFFD
+        }
+    }
+    return Size;
+}
+
+WNDPROC SystemEditProc = nullptr;
+LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
+
 class TEditPeer : public TChildPeer {
   public:
     explicit TEditPeer(std::function<void(const std::string&)> Changed)
@@ -77,6 +119,28 @@ class TEditPeer : public TChildPeer {
         Make(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
         // As long as the system allows, not 32,767 characters.
         SendMessageW(Handle_, EM_SETLIMITTEXT, 0, 0);
+        // Every edit shares the class's procedure.
+        SystemEditProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(Handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
+    }
+
+    // Ctrl+V, Shift+Insert, the context menu's Paste. The system's edit
+    // takes a paste of any size, however long it takes, and Wine's takes
+    // time that grows with its square: the paste is refused past the limit
+    // Linux has too, and otherwise goes in as one replacement, undoable, cut
+    // at its first line break as the system's single-line edit cuts it.
+    void Paste() {
+        std::optional<std::wstring> Text = ClipboardText(Handle_);
+        if (!Text || Text->empty()) return;
+        if (Utf8Size(*Text) > EditPasteLimit) {
+            MessageBeep(MB_OK);
+            return;
+        }
+        if (const std::size_t Lf = Text->find(L'\n'); Lf != std::wstring::npos) {
+            Text->resize(Lf);
+            if (!Text->empty() && Text->back() == L'\r') Text->pop_back();
+        }
+        SendMessageW(Handle_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Text->c_str()));
     }
 
     void SetText(const std::string& Text) override {
@@ -98,6 +162,18 @@ class TEditPeer : public TChildPeer {
     std::function<void(const std::string&)> Changed_;
     bool Setting_ = false;
 };
+
+LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
+    if (Message == WM_PASTE) {
+        if (auto* Edit = dynamic_cast<TEditPeer*>(TargetOf(Window))) {
+            return Guard([Edit]() -> LRESULT {
+                Edit->Paste();
+                return 0;
+            });
+        }
+    }
+    return CallWindowProcW(SystemEditProc, Window, Message, W, L);
+}
 
 class TButtonPeer : public TChildPeer {
   public:

@@ -60,11 +60,21 @@ const std::string& ProgramName() {
     return Name;
 }
 
+void Complain(const std::string& Line) {
+    HANDLE Error = GetStdHandle(STD_ERROR_HANDLE);
+    if (Error == nullptr || Error == INVALID_HANDLE_VALUE) return;
+    const std::string Text = ProgramName() + ": " + Line + "\n";
+    DWORD Written = 0;
+    WriteFile(Error, Text.data(), static_cast<DWORD>(Text.size()), &Written, nullptr);
+}
+
 TScale ScaleAt(UINT Dpi) {
     static const std::optional<TScale> Forced = []() -> std::optional<TScale> {
         const char* Value = std::getenv("CLIPDEMO_SCALE");
         if (Value == nullptr || *Value == '\0') return std::nullopt;
-        return ParseScale(Value, TScale::Base);
+        const std::optional<TScale> S = ParseForcedScale(Value);
+        if (!S) Complain(ForcedScaleRefusal("CLIPDEMO_SCALE", Value));
+        return S;
     }();
     if (Forced) return *Forced;
     // TScale's pixels per inch are the system's dots per inch: both count 96 for 1.

@@ -22,8 +22,13 @@ std::string WindowText(HWND Window);
 // The program's file name without directories or ".exe".
 const std::string& ProgramName();
 
+// Writes "PROGRAM: Line" and a newline to the standard error, where the
+// program has one (started from a console or a shell).
+void Complain(const std::string& Line);
+
 // A window's scale on a screen of Dpi: Dpi ÷ 96, unless CLIPDEMO_SCALE (a
-// decimal factor, e.g. 1.5, read once) forces one on every window.
+// decimal factor from 0.5 to 8, e.g. 1.5, read once) forces one on every
+// window; another value of it is reported and not used.
 TScale ScaleAt(UINT Dpi);
 // The DPI of the screen Window is on; the system's where the system cannot
 // tell a window's (before Windows 10 1607).

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "Peer.h"
@@ -71,11 +72,20 @@ class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget 
         const int H = R.bottom - R.top;
         int X = R.left;
         int Y = R.top;
+        RECT Work;
         if (S.DesktopCenter) {
-            RECT Work;
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &Work, 0);
-            X = Work.left + (Work.right - Work.left - W) / 2;
-            Y = Work.top + (Work.bottom - Work.top - H) / 2;
+            // Too large, it keeps its top-left corner in the work area.
+            X = Work.left + std::max((Work.right - Work.left - W) / 2, 0L);
+            Y = Work.top + std::max((Work.bottom - Work.top - H) / 2, 0L);
+        } else {
+            MONITORINFO Info{};
+            Info.cbSize = sizeof Info;
+            GetMonitorInfoW(MonitorFromRect(&R, MONITOR_DEFAULTTONEAREST), &Info);
+            Work = Info.rcWork;
+        }
+        if (W > Work.right - Work.left || H > Work.bottom - Work.top) {
+            Complain(WindowTooLarge(Scale(), W, H, Work.right - Work.left, Work.bottom - Work.top));
         }
         SetWindowPos(Handle_, nullptr, X, Y, W, H, SWP_NOZORDER | SWP_FRAMECHANGED);
         ShowWindow(Handle_, SW_SHOW);
