@@ -21,6 +21,7 @@
 #include "Paste.h"
 #include "Peer.h"
 #include "PushButton.h"
+#include "ScaledBoxes.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
 
@@ -28,35 +29,11 @@ namespace vcl_fltk {
 
 namespace {
 
-// The toolkit's thin raised box with its one-pixel bevel as many pixels
-// wide as the scale makes it.
-constexpr Fl_Boxtype ScaledThinUpBox = FL_FREE_BOXTYPE;
-
-void DrawScaledThinUpBox(int X, int Y, int W, int H, Fl_Color C) {
-    const int Bevel = DesktopScale().PenWidth(1);
-    fl_color(C);
-    fl_rectf(X + Bevel, Y + Bevel, W - 2 * Bevel, H - 2 * Bevel);
-    Fl_Box_Draw_F* const Frame = Fl::get_boxtype(FL_THIN_UP_FRAME);
-    for (int I = 0; I < Bevel; ++I)
-        Frame(X + I, Y + I, W - 2 * I, H - 2 * I, C);
-}
-
-Fl_Boxtype PanelBox() {
-    if (DesktopScale() == TScale{}) return FL_THIN_UP_BOX;
-    static const bool Registered = [] {
-        const int Bevel = DesktopScale().PenWidth(1);
-        Fl::set_boxtype(ScaledThinUpBox, DrawScaledThinUpBox, Bevel, Bevel, 2 * Bevel, 2 * Bevel);
-        return true;
-    }();
-    (void)Registered;
-    return ScaledThinUpBox;
-}
-
 class TPanelPeer : public TPeer<Fl_Group> {
   public:
     TPanelPeer() : TPeer(0, 0, 0, 0) {
         end();
-        box(PanelBox());
+        box(ScaledBox(FL_THIN_UP_BOX));
         // Children keep their place and size.
         resizable(nullptr);
     }
@@ -79,6 +56,7 @@ class TEditPeer : public TPeer<Fl_Input> {
   public:
     explicit TEditPeer(std::function<void(const std::string&)> Changed)
         : TPeer(0, 0, 0, 0), Changed_(std::move(Changed)) {
+        box(ScaledBox(FL_DOWN_BOX));
         when(FL_WHEN_CHANGED);
         callback(OnChange, this);
         maximum_size(std::numeric_limits<int>::max());
