@@ -19,6 +19,10 @@
 #include "EventWait.h"
 #include "Toolkit.h"
 
+// The widget the toolkit hands a drop's text to: it exports it but declares
+// it nowhere.
+extern Fl_Widget* fl_selection_requestor;
+
 namespace vcl_fltk {
 
 namespace {
@@ -97,15 +101,15 @@ TProperty Peek() {
     return P;
 }
 
-// Appends the whole property to Out and deletes it.
-bool Take(std::string& Out) {
-    Atom Type = None;
+// Appends the whole of W's Prop to Out and deletes it; sets Type to its
+// type.
+bool TakeProperty(Window W, Atom Prop, std::string& Out, Atom& Type) {
     int Format = 0;
     unsigned long Count = 0;
     unsigned long After = 0;
     unsigned char* Data = nullptr;
-    if (XGetWindowProperty(fl_display, Requestor(), Property(), 0, LONG_MAX / 4, True,
-                           AnyPropertyType, &Type, &Format, &Count, &After, &Data) != Success) {
+    if (XGetWindowProperty(fl_display, W, Prop, 0, LONG_MAX / 4, True, AnyPropertyType, &Type,
+                           &Format, &Count, &After, &Data) != Success) {
         return false;
     }
     const bool Text = Format == 8;
@@ -119,7 +123,12 @@ enum class TOutcome { Text, Empty, Refused };
 struct TReceived {
     TOutcome Outcome = TOutcome::Empty;
     std::string Text;
+    Atom Type = None;  // of the text's property (or of its pieces)
 };
+
+bool Take(TReceived& R) {
+    return TakeProperty(Requestor(), Property(), R.Text, R.Type);
+}
 
 // The incremental transfer: the owner puts the text in pieces, each after
 // the requestor has deleted the last; an empty piece ends it.
@@ -137,7 +146,7 @@ TReceived ReceiveIncrementally() {
         const TProperty P = Peek();
         if (P.Type == None) continue;  // a notice from before, the piece already taken
         const std::size_t Before = R.Text.size();
-        if (P.Bytes > PasteLimit - Before || !Take(R.Text)) return {TOutcome::Refused, {}};
+        if (P.Bytes > PasteLimit - Before || !Take(R)) return {TOutcome::Refused, {}};
         XFlush(fl_display);
         if (R.Text.size() == Before) break;
     }
@@ -177,12 +186,13 @@ TReceived Receive(Atom Selection) {
         } else if (P.Bytes > PasteLimit) {
             XDeleteProperty(fl_display, Requestor(), Property());
             return {TOutcome::Refused, {}};
-        } else if (!Take(R.Text)) {
+        } else if (!Take(R)) {
             return {TOutcome::Refused, {}};
         } else {
             R.Outcome = R.Text.empty() ? TOutcome::Empty : TOutcome::Text;
         }
-        if (Target == XA_STRING) R.Text = Latin1ToUtf8(R.Text);
+        // By what the owner sent, whatever was asked for.
+        if (R.Type == XA_STRING) R.Text = Latin1ToUtf8(R.Text);
         return R;
     }
     return {};
@@ -192,14 +202,79 @@ void Refuse() {
     fl_beep(FL_BEEP_ERROR);
 }
 
+// The source of the drop under way, from its XdndDrop.
+Window DropSource = None;
+
+void SendDropFinished(Window Target, bool Accepted) {
+    if (DropSource == None) return;
+    XEvent E{};
+    E.xclient.type = ClientMessage;
+    E.xclient.window = DropSource;
+    E.xclient.message_type = CachedAtom("XdndFinished");
+    E.xclient.format = 32;
+    E.xclient.data.l[0] = static_cast<long>(Target);
+    E.xclient.data.l[1] = Accepted ? 1 : 0;
+    E.xclient.data.l[2] = static_cast<long>(Accepted ? CachedAtom("XdndActionCopy") : None);
+    XSendEvent(fl_display, DropSource, False, NoEventMask, &E);
+    XFlush(fl_display);
+    DropSource = None;
+}
+
+// The toolkit takes a drop's text in its own way, not as a paste: it turns
+// CR LF into LF, inserts a STRING (Latin-1) as it stands, and answers a drop
+// it does not take whole with no XdndFinished, leaving the source waiting.
+// So the text of a drop (the toolkit asks for it into XA_SECONDARY) is taken
+// here: as a paste's is, into the widget the toolkit chose, and answered.
+void ReceiveDrop(const XSelectionEvent& Event) {
+    TReceived R;
+    Atom Type = None;
+    if (Event.property != None) {
+        const bool Whole = [&] {
+            Atom T = None;
+            int Format = 0;
+            unsigned long Count = 0;
+            unsigned long Bytes = 0;
+            unsigned char* Data = nullptr;
+            XGetWindowProperty(fl_display, Event.requestor, Event.property, 0, 0, False,
+                               AnyPropertyType, &T, &Format, &Count, &Bytes, &Data);
+            if (Data != nullptr) XFree(Data);
+            return T != CachedAtom("INCR") && Bytes <= PasteLimit;
+        }();
+        if (Whole && TakeProperty(Event.requestor, Event.property, R.Text, Type)) {
+            if (Type == XA_STRING) R.Text = Latin1ToUtf8(R.Text);
+        } else {
+            XDeleteProperty(fl_display, Event.requestor, Event.property);
+            Refuse();
+            SendDropFinished(Event.requestor, false);
+            return;
+        }
+    }
+    int Taken = 0;
+    if (fl_selection_requestor != nullptr && !R.Text.empty()) {
+        Fl::e_text = R.Text.data();
+        Fl::e_length = static_cast<int>(R.Text.size());
+        Taken = fl_selection_requestor->handle(FL_PASTE);
+    }
+    SendDropFinished(Event.requestor, Taken != 0);
+}
+
 int Guard(void* E, void* /*Data*/) {
     const auto* Event = static_cast<const XEvent*>(E);
+    if (Event->type == ClientMessage && Event->xclient.message_type == CachedAtom("XdndDrop")) {
+        DropSource = static_cast<Window>(Event->xclient.data.l[0]);
+        return 0;
+    }
     if (Event->type != SelectionNotify && Event->type != PropertyNotify) return 0;
     const Window W = Event->xany.window;
     if (W == CurrentRequestor ||
         std::find(Abandoned.begin(), Abandoned.end(), W) != Abandoned.end())
         return 1;
-    if (Event->type != SelectionNotify || Event->xselection.property == None) return 0;
+    if (Event->type != SelectionNotify) return 0;
+    if (Event->xselection.property == XA_SECONDARY) {
+        ReceiveDrop(Event->xselection);
+        return 1;
+    }
+    if (Event->xselection.property == None) return 0;
     Atom Type = None;
     int Format = 0;
     unsigned long Count = 0;
