@@ -149,7 +149,15 @@ void Serve(const XSelectionRequestEvent& R) {
             }
             return;
         }
-        if (Every > 0) std::this_thread::sleep_for(std::chrono::duration<double>(Every));
+        if (Every > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(Every));
+            XEvent E;
+            XSync(D, False);
+            if (XCheckTypedWindowEvent(D, R.requestor, DestroyNotify, &E) != 0) {
+                Say("requestor gone");
+                return;
+            }
+        }
         const std::size_t Size = At < Text.size() ? std::min(Piece, Text.size() - At) : 0;
         Put(R.requestor, Property, Type, Text.data() + std::min(At, Text.size()), Size);
         if (Size == 0) break;
@@ -230,6 +238,8 @@ int main(int Argc, char** Argv) {
     if ((Mode != "paste" && Mode != "drop") || Argc <= FileArg) return Usage();
     D = XOpenDisplay(nullptr);
     if (D == nullptr) return 1;
+    // A requestor may go at any time; writing to it then is no error here.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     std::ifstream In(Argv[FileArg], std::ios::binary);
     Text.assign(std::istreambuf_iterator<char>(In), {});
     Offered = Intern("UTF8_STRING");

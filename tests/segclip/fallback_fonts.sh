@@ -4,9 +4,10 @@
 # Each box, for three such characters, is compared with the box for as many characters that no font on
 # the system has (U+10FFFD, private use), which can only be the font's
 # missing-glyph box: drawn with a font that has them, the two must differ.
-#   fallback_fonts.sh SEGCLIP
+#   fallback_fonts.sh SEGCLIP SELECTION_SOURCE
 set -euo pipefail
-program=${1:?usage: fallback_fonts.sh SEGCLIP}
+program=${1:?usage: fallback_fonts.sh SEGCLIP SELECTION_SOURCE}
+source_program=${2:?usage: fallback_fonts.sh SEGCLIP SELECTION_SOURCE}
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through the X11 fixture}"
 
@@ -46,11 +47,13 @@ drawn() { import -window "$1" "$2" 2>/dev/null; }
 box() {
     printf '%s' "$1" >"$work/text"
     if [[ -n $owner ]]; then kill "$owner" 2>/dev/null || true; fi
-    # It says so once it owns the clipboard.
-    xclip -quiet -selection clipboard "$work/text" </dev/null >/dev/null 2>"$work/xclip.log" &
+    # It says when it owns the clipboard, and when it has sent the text: the
+    # click then comes after the text, as the paste ends in the loop.
+    "$source_program" paste CLIPBOARD "$work/text" </dev/null >"$work/owner.log" 2>&1 &
     owner=$!
-    x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"
+    x11_wait_for 10 grep -qx owner "$work/owner.log"
     xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a ctrl+v
+    x11_wait_for 10 grep -qx sent "$work/owner.log"
     xdotool mousemove --window "$win" 532 128 click 1
     x11_wait_for 10 other_window || return 1
     local id

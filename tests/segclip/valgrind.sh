@@ -4,10 +4,10 @@
 # into at its start, middle and end and beyond, selected by dragging the
 # mouse across it and by a double click, then clicked through to the error
 # box. Not one error may be reported, and the program ends with status 0.
-#   valgrind.sh SEGCLIP
+#   valgrind.sh SEGCLIP SELECTION_SOURCE
 set -euo pipefail
-(($# == 1)) || { echo "usage: valgrind.sh SEGCLIP" >&2; exit 2; }
-program=$1
+(($# == 2)) || { echo "usage: valgrind.sh SEGCLIP SELECTION_SOURCE" >&2; exit 2; }
+program=$1 source_program=$2
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through the X11 fixture}"
 
@@ -40,11 +40,15 @@ if [[ -z $win ]]; then
 fi
 xdotool windowfocus --sync "$win"
 
-# own FILE: xclip holds FILE as the clipboard until someone else takes it.
-own() {
-    xclip -quiet -selection clipboard "$1" </dev/null >/dev/null 2>"$work/xclip.log" &
+# paste_over FILE: FILE's text pasted over EdX2's. The owner says when it has
+# sent the text; what follows comes after it, as the paste ends in the loop.
+paste_over() {
+    "$source_program" paste CLIPBOARD "$1" </dev/null >"$work/owner.log" 2>&1 &
     owners+=($!)
-    x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"
+    x11_wait_for 10 grep -qx owner "$work/owner.log"
+    click_at "${edx2[0]}"
+    xdotool key ctrl+a ctrl+v
+    x11_wait_for 60 grep -qx sent "$work/owner.log"
 }
 click_at() { xdotool mousemove --window "$win" "$1" "${2:-${edx2[1]}}" click --delay 0 1; }
 other_window() { x11_other_window "$pid" "$win"; }
@@ -98,9 +102,7 @@ head -c 2000 /dev/zero | tr '\0' W >"$work/letters2000"
 # short: before the text and after it. First, while the field's text is
 # short: a click before the field is drawn again measures with its old
 # scrolling.
-own "$work/cut"
-click_at "${edx2[0]}"
-xdotool key ctrl+a ctrl+v
+paste_over "$work/cut"
 click_at 489
 xdotool type 5
 click_at 550
@@ -117,9 +119,7 @@ fi
 # Pasted (Ctrl+V over the selected text).
 for name in blank5 blanks cr odd invalid cut lead cut3 cyrillic arabic wide bidi marks \
     invalid3000 letters2000; do
-    own "$work/$name"
-    click_at "${edx2[0]}"
-    xdotool key ctrl+a ctrl+v
+    paste_over "$work/$name"
     through_field "pasted $name"
 done
 # Typed.
