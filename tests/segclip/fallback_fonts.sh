@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Characters that segclip's font lacks are drawn in the error box with fonts
-# that have them: Arabic letters, Arabic-Indic and full-width digits, emoji.
+# Characters that segclip's font lacks are drawn in the error box and in the
+# fields with fonts that have them: Arabic letters, Arabic-Indic and
+# full-width digits, emoji.
 # Each box, for three such characters, is compared with the box for as many characters that no font on
 # the system has (U+10FFFD, private use), which can only be the font's
-# missing-glyph box: drawn with a font that has them, the two must differ.
+# missing-glyph box: drawn with a font that has them, the two must differ;
+# so must the field holding each.
 #   fallback_fonts.sh SEGCLIP SELECTION_SOURCE
 set -euo pipefail
 program=${1:?usage: fallback_fonts.sh SEGCLIP SELECTION_SOURCE}
@@ -59,6 +61,8 @@ box() {
     local id
     id=$(other_window)
     x11_wait_for 10 drawn "$id" "$2"
+    # EdX2 as the box's loop has drawn it, the focus gone to the box.
+    import -window "$win" -crop 65x21+487+60 +repage "${2%.png}.field.png"
     xdotool windowfocus --sync "$id" key Return
     x11_wait_for 10 box_gone
     xdotool windowfocus --sync "$win"
@@ -87,6 +91,9 @@ for name in "${!cases[@]}"; do
             differ=yes || differ=no
     fi
     x11_check "$name: not the missing-glyph box" yes "$differ"
+    [[ $(compare -metric AE "$work/case.field.png" "$work/missing.field.png" null: 2>&1 || true) != 0 ]] &&
+        differ=yes || differ=no
+    x11_check "$name: the field, not its missing-glyph boxes" yes "$differ"
 done
 
 echo "$x11_failures failed"

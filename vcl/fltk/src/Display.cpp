@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "FontFallback.h"
 #include "InputMethod.h"
 #include "LostDisplay.h"
 #include "Paste.h"
@@ -105,6 +106,7 @@ bool TryOpenDisplay() {
     Fl::event_dispatch(DispatchThroughInputMethod);
     ReportLostDisplay();
     GuardSelections();
+    UseFallbackFonts();
     return true;
 }
 
