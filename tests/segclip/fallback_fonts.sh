@@ -5,7 +5,8 @@
 # Each box, for three such characters, is compared with the box for as many characters that no font on
 # the system has (U+10FFFD, private use), which can only be the font's
 # missing-glyph box: drawn with a font that has them, the two must differ;
-# so must the field holding each.
+# so must the field holding each. Right-to-left text is drawn in its visual
+# order.
 #   fallback_fonts.sh SEGCLIP SELECTION_SOURCE
 set -euo pipefail
 program=${1:?usage: fallback_fonts.sh SEGCLIP SELECTION_SOURCE}
@@ -95,6 +96,16 @@ for name in "${!cases[@]}"; do
         differ=yes || differ=no
     x11_check "$name: the field, not its missing-glyph boxes" yes "$differ"
 done
+
+# Right-to-left text in its visual order: Hebrew, which has no joining
+# forms, draws as the same letters reversed and forced left to right (LRO …
+# PDF) do.
+if box "אבג" "$work/hebrew.png" && box $'\u202dגבא\u202c' "$work/forced.png"; then
+    x11_check "Hebrew: drawn right to left" 0 \
+        "$(compare -metric AE "$work/hebrew.png" "$work/forced.png" null: 2>&1 || true)"
+else
+    x11_check "Hebrew: the error boxes" yes no
+fi
 
 echo "$x11_failures failed"
 ((x11_failures == 0))

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "BidiText.h"
 #include "FontFallback.h"
 #include "MonitorArea.h"
 #include "PushButton.h"
@@ -56,7 +57,8 @@ class TTextLines : public Fl_Widget {
         const int LineHeight = fl_height();
         const int Baseline = LineHeight - fl_descent();
         for (std::size_t I = 0; I < Lines_.size(); ++I) {
-            DrawFallbackText(Lines_[I], x(), y() + static_cast<int>(I) * LineHeight + Baseline);
+            DrawFallbackText(VisualLine(Lines_[I]), x(),
+                             y() + static_cast<int>(I) * LineHeight + Baseline);
         }
     }
 
@@ -84,7 +86,8 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const int ButtonWidth = S.Apply(DesignButtonWidth);
     const int ButtonHeight = S.Apply(DesignButtonHeight);
     fl_font(FL_HELVETICA, S.Apply(FontSize));
-    const auto Measure = [](std::string_view S) { return FallbackTextWidth(S); };
+    // As drawn: in visual order, Arabic joined.
+    const auto Measure = [](std::string_view S) { return FallbackTextWidth(VisualLine(S)); };
 
     // As wide as three quarters of the work area at most, as tall as all of
     // it, the window manager's frame included.
