@@ -111,7 +111,13 @@ check_paste() {
         x11_check "$name: the program lives" alive "dead: $(tail -n3 "$work/stderr")"
         exit 1
     fi
+    # The paste ends in the loop, perhaps after the copy: read again until
+    # it shows, for a while.
+    local deadline=$((SECONDS + 20))
     field_text "$work/got"
+    until cmp -s "$expected" "$work/got" || ((SECONDS >= deadline)); do
+        field_text "$work/got"
+    done
     if cmp -s "$expected" "$work/got"; then
         x11_check "$name" same same
     else
@@ -199,6 +205,14 @@ paste_and_click() {
     set_field 9
     own clipboard "$work/$1"
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
+    # On Linux the paste ends in the loop: the click must come after it.
+    if [[ $windows == no ]]; then
+        local deadline=$((SECONDS + 20))
+        field_text "$work/got"
+        until cmp -s "$work/$1" "$work/got" || ((SECONDS >= deadline)); do
+            field_text "$work/got"
+        done
+    fi
     xdotool mousemove --window "$win" "${button1[@]}" click 1
 }
 # A pasted text converts as the same text typed does: not at all.

@@ -7,10 +7,13 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Widget.H>
 #include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "CanvasPixmap.h"
@@ -18,6 +21,7 @@
 #include "Paste.h"
 #include "Peer.h"
 #include "PushButton.h"
+#include "ScaledBoxes.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
 
@@ -25,35 +29,11 @@ namespace vcl_fltk {
 
 namespace {
 
-// The toolkit's thin raised box with its one-pixel bevel as many pixels
-// wide as the scale makes it.
-constexpr Fl_Boxtype ScaledThinUpBox = FL_FREE_BOXTYPE;
-
-void DrawScaledThinUpBox(int X, int Y, int W, int H, Fl_Color C) {
-    const int Bevel = DesktopScale().PenWidth(1);
-    fl_color(C);
-    fl_rectf(X + Bevel, Y + Bevel, W - 2 * Bevel, H - 2 * Bevel);
-    Fl_Box_Draw_F* const Frame = Fl::get_boxtype(FL_THIN_UP_FRAME);
-    for (int I = 0; I < Bevel; ++I)
-        Frame(X + I, Y + I, W - 2 * I, H - 2 * I, C);
-}
-
-Fl_Boxtype PanelBox() {
-    if (DesktopScale() == TScale{}) return FL_THIN_UP_BOX;
-    static const bool Registered = [] {
-        const int Bevel = DesktopScale().PenWidth(1);
-        Fl::set_boxtype(ScaledThinUpBox, DrawScaledThinUpBox, Bevel, Bevel, 2 * Bevel, 2 * Bevel);
-        return true;
-    }();
-    (void)Registered;
-    return ScaledThinUpBox;
-}
-
 class TPanelPeer : public TPeer<Fl_Group> {
   public:
     TPanelPeer() : TPeer(0, 0, 0, 0) {
         end();
-        box(PanelBox());
+        box(ScaledBox(FL_THIN_UP_BOX));
         // Children keep their place and size.
         resizable(nullptr);
     }
@@ -76,6 +56,7 @@ class TEditPeer : public TPeer<Fl_Input> {
   public:
     explicit TEditPeer(std::function<void(const std::string&)> Changed)
         : TPeer(0, 0, 0, 0), Changed_(std::move(Changed)) {
+        box(ScaledBox(FL_DOWN_BOX));
         when(FL_WHEN_CHANGED);
         callback(OnChange, this);
         maximum_size(std::numeric_limits<int>::max());
@@ -112,10 +93,88 @@ class TEditPeer : public TPeer<Fl_Input> {
             InsertPasted(*this, Fl::event_text(), Fl::event_length());
             return 1;
         }
+        if (IsMouseEvent(Event)) return HandleMouse(Event);
         return Fl_Input::handle(Event);
     }
 
   private:
+    static bool IsMouseEvent(int Event) {
+        return Event == FL_PUSH || Event == FL_DRAG || Event == FL_RELEASE ||
+               Event == FL_DND_DRAG || Event == FL_DND_RELEASE;
+    }
+
+    // The toolkit's mouse handling (Fl_Input_::handle_mouse) steps over each
+    // character by the length its lead byte claims and measures up to there:
+    // for a text that ends inside such a claim it measures bytes past the
+    // text, which nobody wrote. It gets a pointer just left of that last
+    // character instead, and the cursor then goes where the pointer was. A
+    // text of that one character it cannot be given at all.
+    int HandleMouse(int Event) {
+        const int Cut = CutCharacterAt();
+        if (Cut < 0) return Fl_Input::handle(Event);
+        fl_font(textfont(), textsize());
+        const int Left = x() + Fl::box_dx(box()) - xscroll();
+        const int Start = Left + static_cast<int>(ShownWidth(Cut));
+        const int End = Left + static_cast<int>(ShownWidth(size()));
+        const int PointerX = Fl::event_x();
+        const int Nearest = PointerX >= (Start + End) / 2 ? size() : Cut;
+        if (Cut == 0 && Event != FL_RELEASE && Event != FL_DND_RELEASE) {
+            if (Event == FL_PUSH) {
+                const bool Word = Fl::event_clicks() != 0;
+                position(Word ? size() : Nearest,
+                         Word ? 0 : (Fl::event_state(FL_SHIFT) != 0 ? mark() : Nearest));
+                if (Fl::focus() != this) {
+                    Fl::focus(this);
+                    handle(FL_FOCUS);
+                }
+            } else {
+                position(Nearest, Event == FL_DRAG ? mark() : Nearest);
+            }
+            return 1;
+        }
+        if (PointerX < Start) return Fl_Input::handle(Event);
+        Fl::e_x = Start - 1;
+        const int Handled = Fl_Input::handle(Event);
+        Fl::e_x = PointerX;
+        if (position() == Cut && Nearest == size())
+            position(size(), mark() == Cut ? size() : mark());
+        return Handled;
+    }
+
+    // Where the last character starts if its lead byte claims more bytes
+    // than the text has left; -1 if none does or the toolkit, which lays out
+    // about the first kilobyte of a line only, never reaches it.
+    int CutCharacterAt() const {
+        constexpr int Reached = 1020;
+        const int Size = size();
+        if (Size == 0 || Size > Reached + 6) return -1;
+        const char* const Text = value();
+        int I = 0;
+        for (;;) {
+            const int Next = I + std::max(fl_utf8len(Text[I]), 1);
+            if (Next > Size) return I < Reached ? I : -1;
+            if (Next == Size) return -1;
+            I = Next;
+        }
+    }
+
+    // The width of the text's first Bytes bytes as the toolkit shows them:
+    // control characters as ^ and a letter.
+    double ShownWidth(int Bytes) const {
+        std::string Shown;
+        const char* const Text = value();
+        for (int I = 0; I < Bytes; ++I) {
+            const auto C = static_cast<unsigned char>(Text[I]);
+            if (C < ' ' || C == 127) {
+                Shown += '^';
+                Shown += static_cast<char>(C ^ 0x40);
+            } else {
+                Shown += static_cast<char>(C);
+            }
+        }
+        return fl_width(Shown.data(), static_cast<int>(Shown.size()));
+    }
+
     static bool IsPasteKey() {
         const int Key = Fl::event_key();
         const int State = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "FontFallback.h"
 #include "InputMethod.h"
 #include "LostDisplay.h"
 #include "Paste.h"
@@ -107,6 +108,7 @@ bool TryOpenDisplay() {
     Fl::event_dispatch(DispatchThroughInputMethod);
     ReportLostDisplay();
     GuardSelections();
+    UseFallbackFonts();
     return true;
 }
 

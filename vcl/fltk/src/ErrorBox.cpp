@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "BidiText.h"
 #include "FontFallback.h"
 #include "MonitorArea.h"
 #include "PushButton.h"
@@ -17,24 +18,26 @@ namespace vcl_fltk {
 
 namespace {
 
-constexpr int Margin = 12;
-constexpr int IconSize = 32;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 23;
-// Room for the window manager's title bar and frame.
+// At scale 1: the box scales them as it does its font.
+constexpr int DesignMargin = 12;
+constexpr int DesignIconSize = 32;
+constexpr int DesignButtonWidth = 75;
+constexpr int DesignButtonHeight = 23;
+// Room for the window manager's title bar and frame, which do not scale.
 constexpr int FrameAllowance = 40;
 
 // A red disc with a white cross.
 class TErrorIcon : public Fl_Widget {
   public:
-    TErrorIcon(int X, int Y) : Fl_Widget(X, Y, IconSize, IconSize) {}
+    TErrorIcon(int X, int Y, int Size) : Fl_Widget(X, Y, Size, Size) {}
 
     void draw() override {
+        const TScale S = DesktopScale();
         fl_color(fl_rgb_color(200, 24, 24));
         fl_pie(x(), y(), w(), h(), 0, 360);
         fl_color(FL_WHITE);
-        fl_line_style(FL_SOLID | FL_CAP_ROUND, 3);
-        const int In = 10;
+        fl_line_style(FL_SOLID | FL_CAP_ROUND, S.PenWidth(3));
+        const int In = S.Apply(10);
         fl_line(x() + In, y() + In, x() + w() - 1 - In, y() + h() - 1 - In);
         fl_line(x() + w() - 1 - In, y() + In, x() + In, y() + h() - 1 - In);
         fl_line_style(0);
@@ -54,7 +57,8 @@ class TTextLines : public Fl_Widget {
         const int LineHeight = fl_height();
         const int Baseline = LineHeight - fl_descent();
         for (std::size_t I = 0; I < Lines_.size(); ++I) {
-            DrawFallbackText(Lines_[I], x(), y() + static_cast<int>(I) * LineHeight + Baseline);
+            DrawFallbackText(VisualLine(Lines_[I]), x(),
+                             y() + static_cast<int>(I) * LineHeight + Baseline);
         }
     }
 
@@ -76,8 +80,14 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const TRect Area = MonitorWorkArea(Fl::first_window());
     const int AreaW = Area.Width();
     const int AreaH = Area.Height();
-    fl_font(FL_HELVETICA, DesktopScale().Apply(FontSize));
-    const auto Measure = [](std::string_view S) { return FallbackTextWidth(S); };
+    const TScale S = DesktopScale();
+    const int Margin = S.Apply(DesignMargin);
+    const int IconSize = S.Apply(DesignIconSize);
+    const int ButtonWidth = S.Apply(DesignButtonWidth);
+    const int ButtonHeight = S.Apply(DesignButtonHeight);
+    fl_font(FL_HELVETICA, S.Apply(FontSize));
+    // As drawn: in visual order, Arabic joined.
+    const auto Measure = [](std::string_view S) { return FallbackTextWidth(VisualLine(S)); };
 
     // As wide as three quarters of the work area at most, as tall as all of
     // it, the window manager's frame included.
@@ -106,7 +116,7 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     Window.Lines = Lines;
     Window.copy_label(Title.c_str());
     Window.xclass(vcl_fltk::ProgramName().c_str());
-    new TErrorIcon(Margin, Margin);
+    new TErrorIcon(Margin, Margin, IconSize);
     new TTextLines(TextX, Margin + (ContentHeight - TextHeight) / 2, TextWidth, TextHeight,
                    Window.Lines);
     auto* Ok = new TPushButton();

@@ -4,11 +4,14 @@
 // are exported, but declared only for those who ask for its internals.
 #define FL_INTERNALS 1
 #include <FL/Fl.H>
+#include <FL/Fl_Device.H>
 #include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
 #include <FL/x.H>
 #include <X11/Xft/Xft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -134,6 +137,22 @@ std::vector<TRun> Runs(std::string_view Text) {
     return Result;
 }
 
+// Whether the main font lacks a character of Text that Runs would give a
+// font of its own; on the way of every text the toolkit draws or measures.
+bool NeedsFallback(std::string_view Text) {
+    auto* Main = static_cast<XftFont*>(fl_xftfont);
+    if (Main == nullptr) return false;
+    for (std::size_t I = 0; I < Text.size();) {
+        std::size_t Length = 1;
+        const char32_t C = Decode(Text, I, Length);
+        if (C >= 0x80 && XftCharExists(fl_display, Main, C) == False &&
+            Fallbacks().For(C, fl_size()) != nullptr)
+            return true;
+        I += Length;
+    }
+    return false;
+}
+
 int RunWidth(const TRun& R) {
     if (R.Font == nullptr)
         return static_cast<int>(fl_width(R.Text.data(), static_cast<int>(R.Text.size())));
@@ -143,7 +162,42 @@ int RunWidth(const TRun& R) {
     return Extents.xOff;
 }
 
+// The toolkit draws and measures all text in its one Xft font, so that the
+// characters that font lacks come out as empty boxes: in labels, and in the
+// edit fields, whose drawing the layer cannot reach. Its display driver is
+// replaced by one that draws such text as the error box does, and measures
+// it as drawn, so that a field's cursor still lands between the glyphs.
+// Its own runs in the main font come back here needing no fallback.
+class TFallbackDriver : public Fl_Xlib_Graphics_Driver {
+  public:
+    void draw(const char* Str, int N, int X, int Y) override {
+        const std::string_view Text(Str, static_cast<std::size_t>(std::max(N, 0)));
+        if (NeedsFallback(Text))
+            DrawFallbackText(Text, X, Y);
+        else
+            Fl_Xlib_Graphics_Driver::draw(Str, N, X, Y);
+    }
+    double width(const char* Str, int N) override {
+        const std::string_view Text(Str, static_cast<std::size_t>(std::max(N, 0)));
+        if (NeedsFallback(Text)) return FallbackTextWidth(Text);
+        return Fl_Xlib_Graphics_Driver::width(Str, N);
+    }
+    double width(unsigned int C) override {
+        char Bytes[8];
+        return width(Bytes, static_cast<int>(fl_utf8encode(C, Bytes)));
+    }
+};
+
 }  // namespace
+
+void UseFallbackFonts() {
+    static auto* const Driver = new TFallbackDriver();
+    // The toolkit's own driver stays, as the toolkit made it for good.
+    static Fl_Graphics_Driver* const Own = Fl_Display_Device::display_device()->driver();
+    (void)Own;
+    Fl_Display_Device::display_device()->driver(Driver);
+    Fl_Display_Device::display_device()->set_current();
+}
 
 int FallbackTextWidth(std::string_view Text) {
     int Width = 0;

@@ -15,4 +15,8 @@ int FallbackTextWidth(std::string_view Text);
 // into the current window.
 void DrawFallbackText(std::string_view Text, int X, int Y);
 
+// Makes all the toolkit's text, the edit fields' too, fall back so. Once,
+// when the display has been opened.
+void UseFallbackFonts();
+
 }  // namespace vcl_fltk

@@ -12,20 +12,26 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "EventWait.h"
 #include "Toolkit.h"
+
+// The widget the toolkit hands a drop's text to: it exports it but declares
+// it nowhere.
+extern Fl_Widget* fl_selection_requestor;
 
 namespace vcl_fltk {
 
 namespace {
 
-// Seconds an owner may take for each step of a transfer: a busy machine
-// has been seen to take three.
+// Seconds an owner may take for each step of a transfer (a busy machine has
+// been seen to take three), and for the whole of it.
 constexpr double StepTimeout = 5.0;
+constexpr double TotalTimeout = 10.0;
 
 // The unmapped window that receives the selections the fields ask for, and
 // those given up, whose owners may still write to them.
@@ -47,6 +53,7 @@ Window Requestor() {
 void AbandonRequestor() {
     if (CurrentRequestor == None) return;
     XDestroyWindow(fl_display, CurrentRequestor);
+    XFlush(fl_display);
     Abandoned.push_back(CurrentRequestor);
     CurrentRequestor = None;
 }
@@ -55,94 +62,40 @@ Atom Property() {
     return CachedAtom("VCL_PASTE");
 }
 
-struct TWanted {
-    int Type;
-    Window Target;
-};
-
-// Xlib's predicate type fixes the parameters.
-Bool Matches(Display* /*D*/, XEvent* E, XPointer Arg) {  // NOLINT(readability-non-const-parameter)
-    const auto* W = reinterpret_cast<const TWanted*>(Arg);
-    if (E->type != W->Type || E->xany.window != W->Target) return False;
-    if (E->type == PropertyNotify) {
-        return static_cast<Bool>(E->xproperty.atom == Property() &&
-                                 E->xproperty.state == PropertyNewValue);
-    }
-    return True;
-}
-
-// Takes the next event of Type for the requestor from the queue, the other
-// events staying there for the loop; false after Seconds without one.
-bool WaitFor(int Type, XEvent& Event, double Seconds) {
-    TWanted Wanted{Type, Requestor()};
-    return TakeEvent(Event, Matches, reinterpret_cast<XPointer>(&Wanted), Seconds);
-}
-
-// The requestor's property as it stands: its type, format and size in bytes.
+// The requestor's property as it stands: its type and size in bytes.
 struct TProperty {
     Atom Type = None;
-    int Format = 0;
     unsigned long Bytes = 0;
 };
 
 TProperty Peek() {
     TProperty P;
+    int Format = 0;
     unsigned long Count = 0;
     unsigned char* Data = nullptr;
     if (XGetWindowProperty(fl_display, Requestor(), Property(), 0, 0, False, AnyPropertyType,
-                           &P.Type, &P.Format, &Count, &P.Bytes, &Data) != Success) {
+                           &P.Type, &Format, &Count, &P.Bytes, &Data) != Success) {
         P.Type = None;
     }
     if (Data != nullptr) XFree(Data);
     return P;
 }
 
-// Appends the whole property to Out and deletes it.
-bool Take(std::string& Out) {
-    Atom Type = None;
+// Appends the whole of W's Prop to Out and deletes it; sets Type to its
+// type.
+bool TakeProperty(Window W, Atom Prop, std::string& Out, Atom& Type) {
     int Format = 0;
     unsigned long Count = 0;
     unsigned long After = 0;
     unsigned char* Data = nullptr;
-    if (XGetWindowProperty(fl_display, Requestor(), Property(), 0, LONG_MAX / 4, True,
-                           AnyPropertyType, &Type, &Format, &Count, &After, &Data) != Success) {
+    if (XGetWindowProperty(fl_display, W, Prop, 0, LONG_MAX / 4, True, AnyPropertyType, &Type,
+                           &Format, &Count, &After, &Data) != Success) {
         return false;
     }
     const bool Text = Format == 8;
     if (Text && Data != nullptr) Out.append(reinterpret_cast<const char*>(Data), Count);
     if (Data != nullptr) XFree(Data);
     return Text || Count == 0;
-}
-
-enum class TOutcome { Text, Empty, Refused };
-
-struct TReceived {
-    TOutcome Outcome = TOutcome::Empty;
-    std::string Text;
-};
-
-// The incremental transfer: the owner puts the text in pieces, each after
-// the requestor has deleted the last; an empty piece ends it.
-TReceived ReceiveIncrementally() {
-    TReceived R;
-    // The owner's writing of the INCR property itself was one notice; the
-    // pieces come only after this deletion.
-    XEvent Event;
-    while (WaitFor(PropertyNotify, Event, 0)) {
-    }
-    XDeleteProperty(fl_display, Requestor(), Property());
-    XFlush(fl_display);
-    for (;;) {
-        if (!WaitFor(PropertyNotify, Event, StepTimeout)) return {TOutcome::Refused, {}};
-        const TProperty P = Peek();
-        if (P.Type == None) continue;  // a notice from before, the piece already taken
-        const std::size_t Before = R.Text.size();
-        if (P.Bytes > PasteLimit - Before || !Take(R.Text)) return {TOutcome::Refused, {}};
-        XFlush(fl_display);
-        if (R.Text.size() == Before) break;
-    }
-    R.Outcome = R.Text.empty() ? TOutcome::Empty : TOutcome::Text;
-    return R;
 }
 
 std::string Latin1ToUtf8(const std::string& S) {
@@ -159,47 +112,201 @@ std::string Latin1ToUtf8(const std::string& S) {
     return Out;
 }
 
-TReceived Receive(Atom Selection) {
-    // Whatever is still queued for the requestor belongs to a transfer given up.
-    XEvent Stale;
-    while (WaitFor(SelectionNotify, Stale, 0) || WaitFor(PropertyNotify, Stale, 0)) {
-    }
-    for (const Atom Target : {CachedAtom("UTF8_STRING"), Atom{XA_STRING}}) {
-        XDeleteProperty(fl_display, Requestor(), Property());
-        XConvertSelection(fl_display, Selection, Target, Property(), Requestor(), fl_event_time);
-        XEvent Event;
-        if (!WaitFor(SelectionNotify, Event, StepTimeout)) return {TOutcome::Refused, {}};
-        if (Event.xselection.property == None) continue;  // not in this form
-        const TProperty P = Peek();
-        TReceived R;
-        if (P.Type == CachedAtom("INCR")) {
-            R = ReceiveIncrementally();
-        } else if (P.Bytes > PasteLimit) {
-            XDeleteProperty(fl_display, Requestor(), Property());
-            return {TOutcome::Refused, {}};
-        } else if (!Take(R.Text)) {
-            return {TOutcome::Refused, {}};
-        } else {
-            R.Outcome = R.Text.empty() ? TOutcome::Empty : TOutcome::Text;
-        }
-        if (Target == XA_STRING) R.Text = Latin1ToUtf8(R.Text);
-        return R;
-    }
-    return {};
-}
-
 void Refuse() {
     fl_beep(FL_BEEP_ERROR);
 }
 
+// The paste under way. It runs in the loop, a step at each event for the
+// requestor, so that the window repaints and closes meanwhile.
+struct TTransfer {
+    std::unique_ptr<Fl_Widget_Tracker> Field;
+    Atom Selection = None;
+    std::size_t Target = 0;  // into Targets
+    bool Incremental = false;
+    std::string Text;
+    Atom Type = None;  // of the text's property (or of its pieces)
+};
+std::optional<TTransfer> Current;
+
+constexpr const char* Targets[] = {"UTF8_STRING", "STRING"};
+
+void OnTimeout(void* /*Data*/);
+void OnStepTimeout(void* /*Data*/);
+
+void EndTransfer() {
+    Fl::remove_timeout(OnTimeout);
+    Fl::remove_timeout(OnStepTimeout);
+    Current.reset();
+}
+
+// Gives the transfer up, the field as it was.
+void AbandonTransfer() {
+    EndTransfer();
+    AbandonRequestor();
+    Refuse();
+}
+
+void OnTimeout(void* /*Data*/) {
+    if (Current) AbandonTransfer();
+}
+void OnStepTimeout(void* Data) {
+    OnTimeout(Data);
+}
+
+// The owner has taken a step: it has StepTimeout for the next.
+void StepDone() {
+    Fl::remove_timeout(OnStepTimeout);
+    Fl::add_timeout(StepTimeout, OnStepTimeout);
+}
+
+void Request() {
+    const Atom Target = CachedAtom(Targets[Current->Target]);
+    XDeleteProperty(fl_display, Requestor(), Property());
+    XConvertSelection(fl_display, Current->Selection, Target, Property(), Requestor(),
+                      fl_event_time);
+    XFlush(fl_display);
+}
+
+void FinishTransfer() {
+    TTransfer T = std::move(*Current);
+    EndTransfer();
+    // By what the owner sent, whatever was asked for.
+    if (T.Type == XA_STRING) T.Text = Latin1ToUtf8(T.Text);
+    auto* Input = T.Field->exists() ? dynamic_cast<Fl_Input*>(T.Field->widget()) : nullptr;
+    if (Input != nullptr && !T.Text.empty())
+        InsertPasted(*Input, T.Text.data(), static_cast<int>(T.Text.size()));
+}
+
+// The owner's answer to the request.
+void OnSelectionNotify(const XSelectionEvent& Event) {
+    if (Event.property == None) {
+        // Not in this form: the next, or nothing to paste.
+        if (++Current->Target == std::size(Targets)) {
+            EndTransfer();
+            return;
+        }
+        Request();
+        return;
+    }
+    const TProperty P = Peek();
+    if (P.Type == CachedAtom("INCR")) {
+        // The pieces come after this deletion, each after the last is taken.
+        Current->Incremental = true;
+        XDeleteProperty(fl_display, Requestor(), Property());
+        XFlush(fl_display);
+        StepDone();
+        return;
+    }
+    if (P.Bytes > PasteLimit ||
+        !TakeProperty(Requestor(), Property(), Current->Text, Current->Type))
+        AbandonTransfer();
+    else
+        FinishTransfer();
+}
+
+// A piece of an incremental transfer; an empty one ends it.
+void OnPiece() {
+    const TProperty P = Peek();
+    if (P.Type == None) return;  // a notice from before, the piece already taken
+    const std::size_t Before = Current->Text.size();
+    if (P.Bytes > PasteLimit - Before ||
+        !TakeProperty(Requestor(), Property(), Current->Text, Current->Type)) {
+        AbandonTransfer();
+        return;
+    }
+    XFlush(fl_display);
+    if (Current->Text.size() == Before)
+        FinishTransfer();
+    else
+        StepDone();
+}
+
+// An event for the current requestor.
+void OnRequestorEvent(const XEvent& Event) {
+    if (!Current) return;
+    if (Event.type == SelectionNotify && !Current->Incremental) {
+        OnSelectionNotify(Event.xselection);
+    } else if (Event.type == PropertyNotify && Current->Incremental &&
+               Event.xproperty.atom == Property() && Event.xproperty.state == PropertyNewValue) {
+        OnPiece();
+    }
+}
+
+// The source of the drop under way, from its XdndDrop.
+Window DropSource = None;
+
+void SendDropFinished(Window Target, bool Accepted) {
+    if (DropSource == None) return;
+    XEvent E{};
+    E.xclient.type = ClientMessage;
+    E.xclient.window = DropSource;
+    E.xclient.message_type = CachedAtom("XdndFinished");
+    E.xclient.format = 32;
+    E.xclient.data.l[0] = static_cast<long>(Target);
+    E.xclient.data.l[1] = Accepted ? 1 : 0;
+    E.xclient.data.l[2] = static_cast<long>(Accepted ? CachedAtom("XdndActionCopy") : None);
+    XSendEvent(fl_display, DropSource, False, NoEventMask, &E);
+    XFlush(fl_display);
+    DropSource = None;
+}
+
+// The toolkit takes a drop's text in its own way, not as a paste: it turns
+// CR LF into LF, inserts a STRING (Latin-1) as it stands, and answers a drop
+// it does not take whole with no XdndFinished, leaving the source waiting.
+// So the text of a drop (the toolkit asks for it into XA_SECONDARY) is taken
+// here: as a paste's is, into the widget the toolkit chose, and answered.
+void ReceiveDrop(const XSelectionEvent& Event) {
+    std::string Text;
+    Atom Type = None;
+    if (Event.property != None) {
+        const bool Whole = [&] {
+            Atom T = None;
+            int Format = 0;
+            unsigned long Count = 0;
+            unsigned long Bytes = 0;
+            unsigned char* Data = nullptr;
+            XGetWindowProperty(fl_display, Event.requestor, Event.property, 0, 0, False,
+                               AnyPropertyType, &T, &Format, &Count, &Bytes, &Data);
+            if (Data != nullptr) XFree(Data);
+            return T != CachedAtom("INCR") && Bytes <= PasteLimit;
+        }();
+        if (Whole && TakeProperty(Event.requestor, Event.property, Text, Type)) {
+            if (Type == XA_STRING) Text = Latin1ToUtf8(Text);
+        } else {
+            XDeleteProperty(fl_display, Event.requestor, Event.property);
+            Refuse();
+            SendDropFinished(Event.requestor, false);
+            return;
+        }
+    }
+    int Taken = 0;
+    if (fl_selection_requestor != nullptr && !Text.empty()) {
+        Fl::e_text = Text.data();
+        Fl::e_length = static_cast<int>(Text.size());
+        Taken = fl_selection_requestor->handle(FL_PASTE);
+    }
+    SendDropFinished(Event.requestor, Taken != 0);
+}
+
 int Guard(void* E, void* /*Data*/) {
     const auto* Event = static_cast<const XEvent*>(E);
+    if (Event->type == ClientMessage && Event->xclient.message_type == CachedAtom("XdndDrop")) {
+        DropSource = static_cast<Window>(Event->xclient.data.l[0]);
+        return 0;
+    }
     if (Event->type != SelectionNotify && Event->type != PropertyNotify) return 0;
     const Window W = Event->xany.window;
-    if (W == CurrentRequestor ||
-        std::find(Abandoned.begin(), Abandoned.end(), W) != Abandoned.end())
+    if (W != None && W == CurrentRequestor) {
+        OnRequestorEvent(*Event);
         return 1;
-    if (Event->type != SelectionNotify || Event->xselection.property == None) return 0;
+    }
+    if (std::find(Abandoned.begin(), Abandoned.end(), W) != Abandoned.end()) return 1;
+    if (Event->type != SelectionNotify) return 0;
+    if (Event->xselection.property == XA_SECONDARY) {
+        ReceiveDrop(Event->xselection);
+        return 1;
+    }
+    if (Event->xselection.property == None) return 0;
     Atom Type = None;
     int Format = 0;
     unsigned long Count = 0;
@@ -250,18 +357,17 @@ void PasteInto(Fl_Input& Input, bool Clipboard) {
         Fl::paste(Input, Clipboard ? 1 : 0);
         return;
     }
-    const TReceived R = Receive(Selection);
-    if (R.Outcome == TOutcome::Refused) AbandonRequestor();
-    switch (R.Outcome) {
-        case TOutcome::Text:
-            InsertPasted(Input, R.Text.data(), static_cast<int>(R.Text.size()));
-            break;
-        case TOutcome::Empty:
-            break;
-        case TOutcome::Refused:
-            Refuse();
-            break;
+    // A paste asked for anew replaces one still under way.
+    if (Current) {
+        EndTransfer();
+        AbandonRequestor();
     }
+    Current.emplace();
+    Current->Field = std::make_unique<Fl_Widget_Tracker>(&Input);
+    Current->Selection = Selection;
+    Request();
+    Fl::add_timeout(TotalTimeout, OnTimeout);
+    StepDone();
 }
 
 void GuardSelections() {

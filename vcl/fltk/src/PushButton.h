@@ -4,6 +4,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 
+#include "ScaledBoxes.h"
 #include "Toolkit.h"
 
 namespace vcl_fltk {
@@ -13,7 +14,10 @@ namespace vcl_fltk {
 // navigation). The buttons' peers and the error box's OK button.
 class TPushButton : public Fl_Button {
   public:
-    TPushButton() : Fl_Button(0, 0, 75, 25) { labeltype(LiteralLabel); }
+    TPushButton() : Fl_Button(0, 0, 75, 25) {
+        labeltype(LiteralLabel);
+        box(ScaledBox(FL_UP_BOX));
+    }
 
     int handle(int Event) override {
         if (Event == FL_KEYBOARD && Fl::focus() == this &&

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# segclip under valgrind's memcheck, driven through the hostile texts as a
+# user meets them: each pasted into a field, typed where it can be, clicked
+# into at its start, middle and end and beyond, selected by dragging the
+# mouse across it and by a double click, then clicked through to the error
+# box. Not one error may be reported, and the program ends with status 0.
+#   valgrind.sh SEGCLIP SELECTION_SOURCE
+set -euo pipefail
+(($# == 2)) || { echo "usage: valgrind.sh SEGCLIP SELECTION_SOURCE" >&2; exit 2; }
+program=$1 source_program=$2
+# shellcheck source=../x11/lib.sh
+source "${X11_LIB:?run through the X11 fixture}"
+
+work=$(mktemp -d)
+pid=
+owners=()
+cleanup() {
+    [[ $BASHPID == "$$" ]] || return 0
+    local o
+    for o in "${owners[@]}"; do kill "$o" 2>/dev/null || true; done
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Centres in the client area; EdX2 runs from x 487 to 551.
+edx2=(520 70)
+button1=(532 128)
+bitbtn1=(524 240)
+
+valgrind --quiet --error-exitcode=9 --log-file="$work/valgrind.log" \
+    "$program" </dev/null 2>"$work/stderr" &
+pid=$!
+# Everything runs some thirty times slower under valgrind.
+win=$(x11_find_window "$pid" segclip 60)
+if [[ -z $win ]]; then
+    echo "FAIL no window of segclip appeared"
+    cat "$work/stderr" "$work/valgrind.log" >&2
+    exit 1
+fi
+xdotool windowfocus --sync "$win"
+
+# paste_over FILE: FILE's text pasted over EdX2's. The owner says when it has
+# sent the text; what follows comes after it, as the paste ends in the loop.
+paste_over() {
+    "$source_program" paste CLIPBOARD "$1" </dev/null >"$work/owner.log" 2>&1 &
+    owners+=($!)
+    x11_wait_for 10 grep -qx owner "$work/owner.log"
+    click_at "${edx2[0]}"
+    xdotool key ctrl+a ctrl+v
+    x11_wait_for 60 grep -qx sent "$work/owner.log"
+}
+click_at() { xdotool mousemove --window "$win" "$1" "${2:-${edx2[1]}}" click --delay 0 1; }
+other_window() { x11_other_window "$pid" "$win"; }
+box_gone() { ! other_window; }
+# error_box NAME: the clip button brings up the error box; Return closes it.
+error_box() {
+    click_at "${button1[@]}"
+    if x11_wait_for 60 other_window; then
+        xdotool windowfocus --sync "$(other_window)" key Return
+        x11_wait_for 60 box_gone
+        xdotool windowfocus --sync "$win"
+    else
+        x11_check "$1: the error box" yes no
+    fi
+}
+# mouse_over_field: clicks at the field's start, middle, end and beyond its
+# text, drags across it both ways, and double-clicks a word.
+mouse_over_field() {
+    local x
+    for x in 489 500 520 540 550; do click_at "$x"; done
+    xdotool mousemove --window "$win" 489 "${edx2[1]}" mousedown 1 \
+        mousemove --window "$win" 550 "${edx2[1]}" mouseup 1
+    xdotool mousemove --window "$win" 550 "${edx2[1]}" mousedown 1 \
+        mousemove --window "$win" 489 "${edx2[1]}" mouseup 1
+    xdotool mousemove --window "$win" 540 "${edx2[1]}" click --repeat 2 --delay 50 1
+}
+# through_field NAME: the field's text clicked into, selected, then clicked
+# through to the error box.
+through_field() {
+    mouse_over_field
+    error_box "$1"
+}
+
+printf '5 ' >"$work/blank5"
+printf '   ' >"$work/blanks"
+printf '1\r' >"$work/cr"
+printf 'a\0b\x80\xff\r\n c ' >"$work/odd"
+printf 'b\x80\xff\r\nzzzz' >"$work/invalid"
+printf '12\xfc' >"$work/cut"
+printf '\xfc' >"$work/lead"
+printf '7\xe2\x80' >"$work/cut3"
+printf 'жёлтый' >"$work/cyrillic"
+printf '\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7' >"$work/arabic"
+printf '\xef\xbc\x91\xef\xbc\x92\xf0\x9f\x98\x80' >"$work/wide"
+printf '\xe2\x80\xae123\xe2\x80\xac' >"$work/bidi"
+printf 'e\xcc\x81\xe2\x80\x8b1' >"$work/marks"
+head -c 3000 /dev/zero | tr '\0' '\200' >"$work/invalid3000"
+head -c 2000 /dev/zero | tr '\0' W >"$work/letters2000"
+
+# The cursor goes where the pointer was, also beside a last character cut
+# short: before the text and after it. First, while the field's text is
+# short: a click before the field is drawn again measures with its old
+# scrolling.
+paste_over "$work/cut"
+click_at 489
+xdotool type 5
+click_at 550
+xdotool type x
+xdotool key ctrl+a ctrl+c
+printf '512\xfcx' >"$work/expected"
+clipboard_is() { cmp -s "$work/expected" <(xclip -o -selection clipboard); }
+if x11_wait_for 60 clipboard_is; then
+    x11_check "typed at the pointer, around a cut last character" same same
+else
+    x11_check "typed at the pointer, around a cut last character" 512?x \
+        "$(xclip -o -selection clipboard | od -An -c | tr -s ' ')"
+fi
+# Pasted (Ctrl+V over the selected text).
+for name in blank5 blanks cr odd invalid cut lead cut3 cyrillic arabic wide bidi marks \
+    invalid3000 letters2000; do
+    paste_over "$work/$name"
+    through_field "pasted $name"
+done
+# Typed.
+for text in 'жёлтый' '12 ' 'abc'; do
+    click_at "${edx2[0]}"
+    xdotool key ctrl+a BackSpace type -- "$text"
+    through_field "typed $text"
+done
+
+click_at "${bitbtn1[@]}"
+# Not in $(...): a subshell cannot wait for this shell's child.
+x11_wait_exit "$pid" 60 >"$work/status" 2>/dev/null
+pid=
+x11_check "the program ends with status 0 under valgrind" 0 "$(<"$work/status")"
+if [[ -s $work/valgrind.log ]]; then
+    echo "valgrind reported:"
+    grep -m 40 . "$work/valgrind.log"
+fi
+echo "$x11_failures failed"
+((x11_failures == 0))
