@@ -29,6 +29,12 @@ function(clipdemo_program name)
     # libstdc++ then reaches the programs only when they are built again.
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc LINKER:--gc-sections)
   endif()
+  if(WIN32)
+    # Sections at page boundaries in the file too: Wine then maps the
+    # program's image, of which a start touches a few pages, instead of
+    # reading all of it into memory, which cost 590 KiB resident.
+    target_link_options(${name} PRIVATE LINKER:--file-alignment,4096)
+  endif()
   clipdemo_windows_resources(${name} ICON ${name} DESCRIPTION ${arg_DESCRIPTION}
                              WINDOWS_SETTINGS ${CLIPDEMO_DPI_AWARENESS})
 endfunction()

@@ -26,12 +26,13 @@ struct TControl {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE /*Previous*/, PWSTR /*Line*/, int Show) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    HINSTANCE Instance = GetModuleHandleW(nullptr);
     WNDCLASSW Class{};
     Class.lpfnWndProc = WindowProc;
     Class.hInstance = Instance;
-    Class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    Class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    Class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     Class.lpszClassName = L"StartupFloor";
     RegisterClassW(&Class);
 
@@ -69,7 +70,7 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE /*Previous*/, PWSTR /*Line*/, 
                                        C.Height, Window, nullptr, Instance, nullptr);
         SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
     }
-    ShowWindow(Window, Show);
+    ShowWindow(Window, SW_SHOWNORMAL);
     UpdateWindow(Window);
 
     MSG Message;
