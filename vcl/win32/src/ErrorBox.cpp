@@ -176,21 +176,11 @@ void Fit(HWND Box, const std::string& Text) {
         }
         return std::max(Width, Gauge->Reach(W, Format, Within));
     };
-    const auto DrawnWidth = [&](std::string_view S) {
-        const std::wstring W = Widen(S);
-        const int Width = Advance(W);
-        const std::size_t Controls = BidiControls(W);
-        return Controls == 0 ? Width : Drawn(W, Width, Room(Width, Controls));
-    };
-    // The layout only asks whether a line fits: drawn only where the
-    // answer depends on it.
     const auto Measure = [&](std::string_view S) {
         const std::wstring W = Widen(S);
         const int Width = Advance(W);
         const std::size_t Controls = BidiControls(W);
-        if (Controls == 0 || Width > MaxWidth) return Width;
-        const int Within = Room(Width, Controls);
-        return Within <= MaxWidth ? Width : Drawn(W, Width, Within);
+        return Controls == 0 ? Width : Drawn(W, Width, Room(Width, Controls));
     };
     const int FrameHeight = (Outer.bottom - Outer.top) - OldHeight;
     const TLayoutLimits Limits{
@@ -202,7 +192,7 @@ void Fit(HWND Box, const std::string& Text) {
     int Widest = 0;
     for (std::size_t I = 0; I < Layout.Lines.size(); ++I) {
         Shown += (I == 0 ? "" : "\n") + Layout.Lines[I];
-        Widest = std::max(Widest, DrawnWidth(Layout.Lines[I]));
+        Widest = std::max(Widest, Measure(Layout.Lines[I]));
     }
     const std::wstring Wide = Widen(Shown);
     // At that width no line breaks again; the height is what the box's
