@@ -99,6 +99,21 @@ std::string Repeated(const std::string& Text, int Times) {
     return Out;
 }
 
+// Bidirectional controls, zero-width and combining marks, and surrogates
+// written in UTF-8 (invalid there: each byte becomes U+FFFD).
+const std::string Rlo = "\xE2\x80\xAE";  // U+202E RIGHT-TO-LEFT OVERRIDE
+const std::string Lro = "\xE2\x80\xAD";
+const std::string Rle = "\xE2\x80\xAB";
+const std::string Lre = "\xE2\x80\xAA";
+const std::string Pdf = "\xE2\x80\xAC";  // U+202C POP DIRECTIONAL FORMATTING
+const std::string Zwsp = "\xE2\x80\x8B";
+const std::string Zwnj = "\xE2\x80\x8C";
+const std::string Zwj = "\xE2\x80\x8D";
+const std::string Wj = "\xE2\x81\xA0";
+const std::string Acute = "\xCC\x81";  // U+0301 COMBINING ACUTE ACCENT
+const std::string HighSurrogate = "\xED\xA0\x80";
+const std::string LowSurrogate = "\xED\xBF\xBF";
+
 using HostileText = ShownForm<THostileCase>;
 
 TEST_P(HostileText, FitsTheWorkAreaEndsTheMessageAndStaysInTheField) {
@@ -108,9 +123,11 @@ TEST_P(HostileText, FitsTheWorkAreaEndsTheMessageAndStaysInTheField) {
     F.EdX1->Text = C.Text;
     std::vector<std::string> Lines;
     TRect Bounds;
+    std::string Lost;
     Testing::SetMessageBoxHook([&](const Testing::TMessageBox& Box) {
         Lines = Box.Lines;
         Bounds = Box.Bounds;
+        Lost = Box.Lost;
         Testing::PressKey(Box, Testing::TKey::Return);
     });
     Testing::Click(*F.Button1);
@@ -121,25 +138,43 @@ TEST_P(HostileText, FitsTheWorkAreaEndsTheMessageAndStaysInTheField) {
     EXPECT_GE(Bounds.Top, Area.Top);
     EXPECT_LE(Bounds.Right, Area.Right);
     EXPECT_LE(Bounds.Bottom, Area.Bottom);
+    EXPECT_EQ(Lost, "") << "every line drawn whole inside the box";
     EXPECT_EQ(Lines.front().substr(0, 1), "'");
+    // Lines broken at a blank lose it; the message's own words may be
+    // broken among lines.
     const std::string End = "is not a valid integer value.";
-    ASSERT_GE(Lines.back().size(), End.size());
-    EXPECT_EQ(Lines.back().substr(Lines.back().size() - End.size()), End);
     std::string Shown;
-    for (const std::string& L : Lines)
+    std::string Words;
+    for (const std::string& L : Lines) {
         Shown += L;
+        Words += (Words.empty() ? "" : " ") + L;
+    }
+    ASSERT_GE(Words.size(), End.size());
+    EXPECT_EQ(Words.substr(Words.size() - End.size()), End);
     EXPECT_EQ(Shown.find("\xE2\x80\xA6") != std::string::npos, C.Shortened);  // …
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileText,
-    testing::Values(THostileCase{"InvalidUtf8Of3000Bytes", std::string(3000, '\x80'), false},
-                    THostileCase{"InvalidUtf8Of200000Bytes", std::string(200000, '\x80'), true},
-                    THostileCase{"AMillionDigits", std::string(1000000, '7'), true},
-                    THostileCase{"TwentyThousandDigits", std::string(20000, '7'), true},
-                    THostileCase{"AWordOf20000Letters", std::string(20000, 'W'), true},
-                    THostileCase{"TwentyThousandLinesBrokenByACarriageReturnAlone",
-                                 Repeated("1\r", 20000), true}),
+    testing::Values(
+        THostileCase{"InvalidUtf8Of3000Bytes", std::string(3000, '\x80'), false},
+        THostileCase{"InvalidUtf8Of200000Bytes", std::string(200000, '\x80'), true},
+        THostileCase{"AMillionDigits", std::string(1000000, '7'), true},
+        THostileCase{"TwentyThousandDigits", std::string(20000, '7'), true},
+        THostileCase{"AWordOf20000Letters", std::string(20000, 'W'), true},
+        THostileCase{"TwentyThousandLinesBrokenByACarriageReturnAlone", Repeated("1\r", 20000),
+                     true},
+        // Drawn otherwise than measured one character at a time.
+        THostileCase{"AnOverrideAndItsEnd", Rlo + "123" + Pdf, false},
+        THostileCase{"BidiControls",
+                     Repeated(Rlo + "321" + Rle + "4" + Lre + "5" + Lro + "6" + Pdf, 100), false},
+        THostileCase{"ManyBidiControls",
+                     Repeated(Rlo + "321" + Rle + "4" + Lre + "5" + Lro + "6" + Pdf, 5000), true},
+        THostileCase{"ZeroWidthMarks", Repeated("1" + Zwsp + Zwnj + Zwj + Wj, 300), false},
+        THostileCase{"CombiningMarks", Repeated("e" + Acute + Acute + Acute, 300), false},
+        THostileCase{"LoneSurrogates", Repeated(HighSurrogate + "1" + LowSurrogate, 300), false},
+        THostileCase{"Tabs", Repeated("1\t\t", 300), false},
+        THostileCase{"AFewTabs", "1\t2\t3", false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

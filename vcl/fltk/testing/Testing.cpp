@@ -41,7 +41,8 @@ void WatchBoxes(void* /*unused*/) {
                                Box->Lines,
                                {X, Y, X + Box->w(), Y + Box->h()},
                                {X + Ok.x(), Y + Ok.y(), X + Ok.x() + Ok.w(), Y + Ok.y() + Ok.h()},
-                               fl_xid(Box)};
+                               fl_xid(Box),
+                               {}};
         // A copy: the hook may replace itself.
         const auto Hook = MessageBoxHook;
         if (Hook) Hook(View);

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +55,71 @@ std::string WithLfBreaks(std::string_view Text) {
     return Out;
 }
 
+// U+061C, U+200E, U+200F, U+202A … U+202E and U+2066 … U+2069.
+std::size_t BidiControls(std::wstring_view Text) {
+    return static_cast<std::size_t>(std::count_if(Text.begin(), Text.end(), [](wchar_t C) {
+        return C == 0x061C || C == 0x200E || C == 0x200F || (C >= 0x202A && C <= 0x202E) ||
+               (C >= 0x2066 && C <= 0x2069);
+    }));
+}
+
+// A white bitmap in a DC's font on which lines are drawn to see how far
+// their ink goes.
+class TInkGauge {
+  public:
+    TInkGauge(HDC DC, int Width, int Height) : Width_(Width), Height_(Height) {
+        BITMAPINFO Info{};
+        Info.bmiHeader = {sizeof(BITMAPINFOHEADER), Width, -Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        Memory_ = CreateCompatibleDC(DC);
+        Bitmap_ = CreateDIBSection(DC, &Info, DIB_RGB_COLORS, &Bits_, nullptr, 0);
+        if (Memory_ == nullptr || Bitmap_ == nullptr) return;
+        OldBitmap_ = SelectObject(Memory_, Bitmap_);
+        OldFont_ = SelectObject(Memory_, GetCurrentObject(DC, OBJ_FONT));
+        SetTextColor(Memory_, COLORREF{0});  // black
+        SetBkMode(Memory_, TRANSPARENT);
+    }
+    ~TInkGauge() {
+        if (OldBitmap_ != nullptr) {
+            SelectObject(Memory_, OldFont_);
+            SelectObject(Memory_, OldBitmap_);
+        }
+        if (Bitmap_ != nullptr) DeleteObject(Bitmap_);
+        if (Memory_ != nullptr) DeleteDC(Memory_);
+    }
+    TInkGauge(const TInkGauge&) = delete;
+    TInkGauge& operator=(const TInkGauge&) = delete;
+
+    int Width() const { return Width_; }
+
+    // How far to the right Line, drawn as DrawText draws it at Format, puts
+    // ink within the first Limit columns (Limit when it reaches there).
+    int Reach(std::wstring_view Line, UINT Format, int Limit) {
+        Limit = std::min(Limit, Width_);
+        if (OldBitmap_ == nullptr) return Limit;
+        RECT R{0, 0, Limit, Height_};
+        FillRect(Memory_, &R, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawTextW(Memory_, Line.data(), static_cast<int>(Line.size()), &R, Format | DT_SINGLELINE);
+        GdiFlush();
+        const auto* Pixels = static_cast<const std::uint32_t*>(Bits_);
+        for (int X = Limit - 1; X >= 0; --X) {
+            for (int Y = 0; Y < Height_; ++Y) {
+                if ((Pixels[static_cast<std::size_t>(Y) * Width_ + X] & 0xFFFFFF) != 0xFFFFFF)
+                    return X + 1;
+            }
+        }
+        return 0;
+    }
+
+  private:
+    int Width_;
+    int Height_;
+    HDC Memory_ = nullptr;
+    HBITMAP Bitmap_ = nullptr;
+    void* Bits_ = nullptr;
+    HGDIOBJ OldBitmap_ = nullptr;
+    HGDIOBJ OldFont_ = nullptr;
+};
+
 // Lays the text out in the box's own font, as wide and as high as the work
 // area leaves once the box's frame, icon and button are counted, and sizes
 // the text, the box and its button to it, centred in the work area. The
@@ -78,20 +146,45 @@ void Fit(HWND Box, const std::string& Text) {
         SelectObject(DC, reinterpret_cast<HFONT>(SendMessageW(Static, WM_GETFONT, 0, 0)));
     // As the box's text draws a line: tabs expanded, '&' as itself.
     constexpr UINT Format = DT_NOPREFIX | DT_EXPANDTABS;
-    const auto Measure = [DC](std::string_view S) {
-        const std::wstring W = Widen(S);
+    TEXTMETRICW Metrics{};
+    GetTextMetricsW(DC, &Metrics);
+    const int LineHeight = std::max(static_cast<int>(Metrics.tmHeight), 1);
+    const int FrameWidth = (Outer.right - Outer.left) - OldWidth;
+    const int MaxWidth = std::max(static_cast<int>(Work.right - Work.left) - FrameWidth, 100);
+    std::optional<TInkGauge> Gauge;
+    const auto Advance = [DC](const std::wstring& W) {
         RECT R{0, 0, 0, 0};
         DrawTextW(DC, W.c_str(), static_cast<int>(W.size()), &R,
                   Format | DT_SINGLELINE | DT_CALCRECT);
         return static_cast<int>(R.right - R.left);
     };
-    TEXTMETRICW Metrics{};
-    GetTextMetricsW(DC, &Metrics);
-    const int LineHeight = std::max(static_cast<int>(Metrics.tmHeight), 1);
-    const int FrameWidth = (Outer.right - Outer.left) - OldWidth;
+    // Wine draws a line with bidirectional controls reordered, some
+    // controls as blanks or boxes that no measuring call counts
+    // (DT_CALCRECT, GetTextExtentPoint32W, GetCharacterPlacementW and
+    // Uniscribe all give them none): such a line is measured as drawn. No
+    // control draws wider than the widest character.
+    const auto Room = [&Metrics](int Width, std::size_t Controls) {
+        return static_cast<int>(std::min<std::size_t>(
+            static_cast<std::size_t>(Width) + 2 +
+                Controls * static_cast<std::size_t>(std::max<LONG>(Metrics.tmMaxCharWidth, 1)),
+            INT_MAX / 2));
+    };
+    const auto Drawn = [&](const std::wstring& W, int Width, int Within) {
+        if (!Gauge || Gauge->Width() < Within) {
+            Gauge.reset();
+            Gauge.emplace(DC, std::max(Within, 2 * MaxWidth), LineHeight);
+        }
+        return std::max(Width, Gauge->Reach(W, Format, Within));
+    };
+    const auto Measure = [&](std::string_view S) {
+        const std::wstring W = Widen(S);
+        const int Width = Advance(W);
+        const std::size_t Controls = BidiControls(W);
+        return Controls == 0 ? Width : Drawn(W, Width, Room(Width, Controls));
+    };
     const int FrameHeight = (Outer.bottom - Outer.top) - OldHeight;
     const TLayoutLimits Limits{
-        .MaxWidth = std::max(static_cast<int>(Work.right - Work.left) - FrameWidth, 100),
+        .MaxWidth = MaxWidth,
         .MaxLines = static_cast<std::size_t>(
             std::max((static_cast<int>(Work.bottom - Work.top) - FrameHeight) / LineHeight, 1))};
     const TMessageLayout Layout = LayoutMessage(WithLfBreaks(Text), Limits, Measure);
@@ -107,6 +200,7 @@ void Fit(HWND Box, const std::string& Text) {
     RECT Needed{0, 0, std::max(Widest, 1), 0};
     DrawTextW(DC, Wide.c_str(), static_cast<int>(Wide.size()), &Needed,
               Format | DT_WORDBREAK | DT_CALCRECT);
+    Gauge.reset();
     SelectObject(DC, OldFont);
     ReleaseDC(Static, DC);
 

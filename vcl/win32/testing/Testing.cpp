@@ -1,10 +1,14 @@
 // The part of the test support that works the Win32 backend's windows.
 #include "vcl/Testing.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Peer.h"
 #include "Toolkit.h"
@@ -42,6 +46,69 @@ TRect ScreenRect(HWND Window, bool Client) {
     return {R.left, R.top, R.right, R.bottom};
 }
 
+// The static's drawing of its text at W × H, by the system's own code, as
+// 0xRRGGBB pixels row by row.
+std::vector<std::uint32_t> Drawing(HWND Static, int W, int H) {
+    BITMAPINFO Info{};
+    Info.bmiHeader = {sizeof(BITMAPINFOHEADER), W, -H, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* Bits = nullptr;
+    HDC Screen = GetDC(Static);
+    HDC DC = CreateCompatibleDC(Screen);
+    HBITMAP Bitmap = CreateDIBSection(Screen, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+    HGDIOBJ Old = SelectObject(DC, Bitmap);
+    SendMessageW(Static, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(DC), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const auto* Pixels = static_cast<const std::uint32_t*>(Bits);
+    std::vector<std::uint32_t> Out(Pixels, Pixels + static_cast<std::size_t>(W) * H);
+    for (std::uint32_t& P : Out)
+        P &= 0xFFFFFF;
+    SelectObject(DC, Old);
+    DeleteObject(Bitmap);
+    DeleteDC(DC);
+    ReleaseDC(Static, Screen);
+    return Out;
+}
+
+// What the box's drawing of its text loses: the same static, text and font
+// drawn with room to spare must put no ink beyond the box's text area and
+// the same pixels within it.
+std::string LostText(HWND Static) {
+    RECT R;
+    GetClientRect(Static, &R);
+    const int W = R.right;
+    const int H = R.bottom;
+    if (W <= 0 || H <= 0) return "no room for the text";
+    const int BigW = 3 * W + 200;
+    const int BigH = 3 * H + 200;
+    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Static)) + 1, L'\0');
+    Text.resize(static_cast<std::size_t>(
+        std::max(GetWindowTextW(Static, Text.data(), static_cast<int>(Text.size())), 0)));
+    HWND Copy =
+        CreateWindowExW(0, L"Static", Text.c_str(),
+                        static_cast<DWORD>(GetWindowLongW(Static, GWL_STYLE)) & ~WS_VISIBLE, 0, 0,
+                        BigW, BigH, GetParent(Static), nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(Copy, WM_SETFONT, SendMessageW(Static, WM_GETFONT, 0, 0), FALSE);
+    const std::vector<std::uint32_t> Shown = Drawing(Static, W, H);
+    const std::vector<std::uint32_t> Roomy = Drawing(Copy, BigW, BigH);
+    DestroyWindow(Copy);
+    const std::uint32_t Paper = Roomy.back();
+    for (int Y = 0; Y < BigH; ++Y) {
+        for (int X = 0; X < BigW; ++X) {
+            const std::uint32_t P = Roomy[static_cast<std::size_t>(Y) * BigW + X];
+            const auto At = " at (" + std::to_string(X) + ", " + std::to_string(Y) + ")";
+            if (X >= W || Y >= H) {
+                if (P != Paper) {
+                    return "ink beyond the " + std::to_string(W) + " x " + std::to_string(H) +
+                           " text area" + At;
+                }
+            } else if (P != Shown[static_cast<std::size_t>(Y) * W + X]) {
+                return "drawn otherwise than with room to spare" + At;
+            }
+        }
+    }
+    return {};
+}
+
 // Runs in every loop, the boxes' own too: a box on screen whose OK button
 // has the focus, not seen yet, goes to the hook.
 void CALLBACK WatchBoxes(HWND /*Window*/, UINT /*Message*/, UINT_PTR /*Id*/, DWORD /*Time*/) {
@@ -65,6 +132,7 @@ void CALLBACK WatchBoxes(HWND /*Window*/, UINT /*Message*/, UINT_PTR /*Id*/, DWO
             if (End == std::string::npos) break;
             Start = End + 1;
         }
+        View.Lost = LostText(GetDlgItem(Box, 0xFFFF));
         View.Bounds = ScreenRect(Box, true);
         View.OkBounds = ScreenRect(Focus, false);
         View.Window = static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(Box));

@@ -19,6 +19,10 @@ struct TMessageBox {
     TRect Bounds;                    // of the client area, on the screen
     TRect OkBounds;                  // of the OK button, on the screen
     unsigned long Window = 0;        // its X window
+    // What the drawing of its text loses, where the backend can tell (the
+    // system's box: its text drawn again with room to spare has ink beyond
+    // the text's area, or differs within it); empty when nothing is lost.
+    std::string Lost;
 };
 
 // Records every drawing call on Canvas while it lives; the canvas's own
