@@ -14,7 +14,7 @@ function(clipdemo_program name)
   target_link_libraries(${name}_form PUBLIC core vcl)
   add_executable(${name} ${arg_MAIN})
   target_link_libraries(${name} PRIVATE ${name}_form vcl_backend)
-  if(NOT WIN32)
+  if(NOT WIN32 AND NOT EMSCRIPTEN)
     # The C++ runtime linked in, as on Windows: the shared libstdc++ has
     # 1,700 relocations bound at every start, a sixth of segclip's time to
     # its first window, and makes 1 MiB resident. Unused sections go, so
@@ -28,6 +28,10 @@ function(clipdemo_program name)
   set(dpi_awareness
       "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>
       <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>")
+  # What the backend adds to a program of its own (the web pages).
+  if(COMMAND clipdemo_backend_program)
+    clipdemo_backend_program(${name})
+  endif()
   clipdemo_windows_resources(${name} ICON ${name} DESCRIPTION ${arg_DESCRIPTION}
                              WINDOWS_SETTINGS ${dpi_awareness})
 endfunction()
