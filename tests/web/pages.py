@@ -9,6 +9,7 @@
 #   pages.py segclip SITE PICTURES CLICKS RATIO
 #   pages.py varclip SITE PIXELS RATIO
 import base64
+import subprocess
 import sys
 
 from selenium import webdriver
@@ -28,6 +29,11 @@ def check(name, want, got):
     else:
         failures += 1
         print(f"FAIL {name}: wanted {want!r}, got {got!r}")
+
+
+def device(v, ratio):
+    """Device pixels for v of the layer's, rounded as the layer's scale rounds."""
+    return int(v * ratio + 0.5)
 
 
 def browser(ratio):
@@ -75,7 +81,10 @@ def canvas_rgb(d, canvas, x, y, w, h):
 
 def read_ppm(path):
     with open(path, "rb") as f:
-        data = f.read()
+        return parse_ppm(f.read())
+
+
+def parse_ppm(data):
     # P6, width, height, maxval, then one whitespace and the pixels.
     fields, at = [], 0
     while len(fields) < 4:
@@ -98,6 +107,37 @@ def differing(a, b):
         abs(len(a) - len(b)) // 3
 
 
+def screen_rgb(d):
+    """The page as it reached the screen, in device pixels: width, height, RGB."""
+    png = base64.b64decode(d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"])
+    ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
+                         capture_output=True, check=True).stdout
+    return parse_ppm(ppm)
+
+
+def on_screen(d, canvas, w, h, ratio):
+    """How many of the canvas's pixels in (0, 0, w, h) differ on the screen,
+    where the canvas shows: at its layout box in device pixels, which Blink
+    may paint one device pixel off (a box at a half CSS pixel)."""
+    want = canvas_rgb(d, canvas, 0, 0, w, h)
+    box = d.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]",
+                           canvas)
+    sw, _, screen = screen_rgb(d)
+    x, y = round(box[0] * ratio), round(box[1] * ratio)
+    return min(differing(want, crop(sw, screen, x + dx, y + dy, w, h))
+               for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
+def sharp(d, canvas, w, h, ratio):
+    # At a fractional ratio Blink lays a box out in 1/64 CSS pixels, which
+    # misses the device-pixel grid: the web backend does not yet place its
+    # canvases so that they hit it.
+    if ratio != int(ratio):
+        print(f"not checked at {ratio}: the picture reaches the screen pixel for pixel")
+        return
+    check("the picture reaches the screen pixel for pixel", 0, on_screen(d, canvas, w, h, ratio))
+
+
 def dialog_text(d):
     return d.execute_script("""
         const b = document.querySelector('dialog[open]');
@@ -113,7 +153,13 @@ def segclip(site, pictures, clicks, ratio):
         check("page title", "Кирус-Бек", d.title)
         check("page language", "ru", d.execute_script("return document.documentElement.lang"))
         canvas = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
-        check("canvas in device pixels", [round(631 * ratio), round(255 * ratio)],
+        window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
+        # Centred in the page, frame and all (the page is 1000 × 700).
+        outer = [round(window.rect["width"] * ratio), round(window.rect["height"] * ratio)]
+        check("centred in the page", [(round(1000 * ratio) - outer[0]) // 2,
+                                      (round(700 * ratio) - outer[1]) // 2],
+              [round(window.rect["x"] * ratio), round(window.rect["y"] * ratio)])
+        check("canvas in device pixels", [device(631, ratio), device(255, ratio)],
               [canvas.get_property("width"), canvas.get_property("height")])
         edits = d.find_elements(By.CSS_SELECTOR, ".vcl-edit")
         # The panel's edits in their place: X1, Y1, X2, Y2 from the top.
@@ -185,6 +231,10 @@ def segclip(site, pictures, clicks, ratio):
         if ratio == 1:
             ok, _ = shows("crossing_left_right")
             check("after the box, the next click draws", True, bool(wait(d, ok)))
+        else:
+            wait(d, lambda d: canvas_rgb(d, canvas, round(230 * ratio), round(110 * ratio), 1, 1)
+                 == b"\0\0\0")
+        sharp(d, canvas, device(455, ratio), device(255, ratio), ratio)
 
         # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
         # and round to the clip button; entering a field selects its text.
@@ -231,7 +281,7 @@ def varclip(site, pixels, ratio):
             d, image, round(331 * ratio), round(120 * ratio), 1, 1) == b"\0\0\0")
         check("a click draws the visible part", True, bool(drawn))
         w, h = image.get_property("width"), image.get_property("height")
-        check("the image in device pixels", [round(529 * ratio), round(249 * ratio)], [w, h])
+        check("the image in device pixels", [device(529, ratio), device(249, ratio)], [w, h])
         first = canvas_rgb(d, image, 0, 0, w, h)
         if ratio == 1:
             with open(pixels) as table:
@@ -245,6 +295,21 @@ def varclip(site, pixels, ratio):
         ActionChains(d).click(button).click(button).perform()
         check("more clicks leave every pixel the same", 0,
               differing(first, canvas_rgb(d, image, 0, 0, w, h)))
+        sharp(d, image, w, h, ratio)
+        if ratio == 1:
+            # Zoomed to 200 % (the same screen, half as many CSS pixels): the
+            # form is laid out anew, the picture kept, each pixel now two by two.
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                              {"width": 500, "height": 350, "deviceScaleFactor": 2, "mobile": False})
+            grown = wait(d, lambda d: image.get_property("width") == 1058)
+            check("a new ratio re-scales the image", True, bool(grown))
+            if grown:
+                doubled = b"".join(first[((y // 2) * w + x // 2) * 3:((y // 2) * w + x // 2) * 3 + 3]
+                                   for y in range(2 * h) for x in range(2 * w))
+                check("the picture kept at the new ratio", 0,
+                      differing(doubled, canvas_rgb(d, image, 0, 0, 2 * w, 2 * h)))
+                check("the window keeps its place and size", [192, 124, 563, 339],
+                      [round(window.rect[k]) for k in ("x", "y", "width", "height")])
         ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
         ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
         check("the close box ends the program", True, bool(ended))

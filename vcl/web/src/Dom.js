@@ -105,7 +105,31 @@ var VclWeb = {
     return VclWeb.add(el);
   },
 
+  // A change of devicePixelRatio (the browser's zoom, another screen)
+  // reaches the module as an event, as WM_DPICHANGED does on Windows. Zoom
+  // also resizes the viewport; a media query on the ratio catches the rest.
+  watchRatio() {
+    VclWeb.lastRatio = VclWeb.ratio();
+    const changed = () => {
+      if (VclWeb.ratio() === VclWeb.lastRatio) return;
+      VclWeb.lastRatio = VclWeb.ratio();
+      VclWeb.push({kind: 6});
+    };
+    window.addEventListener('resize', changed);
+    const watch = () => {
+      matchMedia(`(resolution: ${VclWeb.ratio()}dppx)`).addEventListener('change', () => {
+        changed();
+        watch();
+      }, {once: true});
+    };
+    watch();
+  },
+
   makeWindow() {
+    if (!VclWeb.watching) {
+      VclWeb.watching = true;
+      VclWeb.watchRatio();
+    }
     const w = document.createElement('div');
     w.className = 'vcl-window';
     w.hidden = true;

@@ -82,7 +82,7 @@ EM_ASYNC_JS(void, vcl_error_box, (const char* Title, const char* Lines, int Font
 namespace {
 
 // What the page queues (Dom.js's event kinds).
-enum TEventKind { Click = 1, TextChange = 2, Close = 3, Tab = 4, WakeUp = 5 };
+enum TEventKind { Click = 1, TextChange = 2, Close = 3, Tab = 4, WakeUp = 5, RatioChange = 6 };
 
 // The controls' font: 11 pixels of the layer's, as on Windows.
 constexpr int FontPixels = 11;
@@ -116,6 +116,8 @@ class TWebPeer {
     virtual void TextChanged(const std::string& /*Text*/) {}
     virtual void CloseRequested() {}
     virtual void TabPressed(bool /*Forward*/) {}
+    // The page's devicePixelRatio changed.
+    virtual void RatioChanged() {}
 
   protected:
     const int Id_;
@@ -350,6 +352,17 @@ class TWindowPeer : public TNativeWindow, public TWebPeer {
 
     void CloseRequested() override { Events_.CloseRequested(); }
     void TabPressed(bool Forward) override { Events_.TabPressed(Forward); }
+    // The layer gives every bound anew at the new scale; the picture is
+    // kept, as the canvas keeps it.
+    void RatioChanged() override {
+        const TScale S = PageScale();
+        if (S == Scale_) return;
+        Scale_ = S;
+        if (Shown_)
+            vcl_style_window(Id_, Scale_.Apply(FontPixels), Scale_.PenWidth(1),
+                             Style_.SystemMenu ? 1 : 0);
+        Events_.ScaleChanged();
+    }
 
   private:
     // The frame drawn is the one the window is shown with; before that the
@@ -450,6 +463,17 @@ class TWebWidgetSet final : public TWidgetSet {
         while (Running()) {
             const int Kind = vcl_next_event();
             if (Kind == WakeUp) continue;
+            if (Kind == RatioChange) {
+                // A window the layer deletes meanwhile leaves the map.
+                std::vector<int> Ids;
+                for (const auto& [Id, Peer] : Peers())
+                    Ids.push_back(Id);
+                for (const int Id : Ids) {
+                    if (const auto P = Peers().find(Id); P != Peers().end())
+                        P->second->RatioChanged();
+                }
+                continue;
+            }
             const auto Found = Peers().find(vcl_event_id());
             if (Found == Peers().end()) continue;
             TWebPeer& Peer = *Found->second;
