@@ -21,7 +21,7 @@ function(clipdemo_program name)
   target_link_libraries(${name}_form PUBLIC core vcl)
   add_executable(${name} ${arg_MAIN})
   target_link_libraries(${name} PRIVATE ${name}_form vcl_backend)
-  if(NOT WIN32)
+  if(NOT WIN32 AND NOT EMSCRIPTEN)
     # The C++ runtime linked in, as on Windows: the shared libstdc++ has
     # 1,700 relocations bound at every start, a sixth of segclip's time to
     # its first window, and makes 1 MiB resident. Unused sections go, so
@@ -34,6 +34,10 @@ function(clipdemo_program name)
     # program's image, of which a start touches a few pages, instead of
     # reading all of it into memory, which cost 590 KiB resident.
     target_link_options(${name} PRIVATE LINKER:--file-alignment,4096)
+  endif()
+  # What the backend adds to a program of its own (the web pages).
+  if(COMMAND clipdemo_backend_program)
+    clipdemo_backend_program(${name})
   endif()
   clipdemo_windows_resources(${name} ICON ${name} DESCRIPTION ${arg_DESCRIPTION}
                              WINDOWS_SETTINGS ${CLIPDEMO_DPI_AWARENESS})

@@ -91,19 +91,12 @@ if ! x11_wait_for 10 drawn; then
     exit 1
 fi
 shot "$work/first.ppm"
-declare -A expected=(
-    ["red frame, left side"]="100 120 255,0,0"
-    ["red frame, bottom side"]="200 199 255,0,0"
-    ["white inside the frame"]="150 100 255,255,255"
-    ["white outside the frame"]="20 20 255,255,255"
-    ["green at the image's top edge"]="295 0 0,255,0"
-    ["green below the frame"]="363 230 0,255,0"
-    ["black inside the frame"]="331 120 0,0,0"
-)
-for name in "${!expected[@]}"; do
-    read -r x y colour <<<"${expected[$name]}"
-    x11_check "$name" "$colour" "$(x11_image_pixel "$work/first.ppm" "$x" "$y")"
-done
+# The pixels the first click must leave, a row a pixel of the image area:
+# NAME X Y R,G,B (pixels.txt, read by the browser tests too).
+while read -r -u 3 name x y colour; do
+    [[ -z $name || $name == \#* ]] && continue
+    x11_check "${name//_/ }" "$colour" "$(x11_image_pixel "$work/first.ppm" "$x" "$y")"
+done 3<"$(dirname "$(readlink -f "$0")")/pixels.txt"
 
 # Hidden and shown again, the window shows the same picture.
 xdotool windowunmap --sync "$win"

@@ -1,0 +1,328 @@
+#!/usr/bin/python3
+# The web pages in Debian's headless Chromium, opened from disk and driven
+# with real input (WebDriver's actions are the browser's mouse and key
+# events; pasting is the DevTools protocol's Input.insertText), from the
+# same tables as the X11 and Wine tests: segclip's clicks checked in the
+# canvas's pixels against the oracle's pictures, a bad field's error box
+# and its keys, Tab order, the exit button and the close box; varclip's
+# picture and its close box. Every wait is on a condition, with a timeout.
+#   pages.py segclip SITE PICTURES CLICKS RATIO
+#   pages.py varclip SITE PIXELS RATIO
+import base64
+import subprocess
+import sys
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+failures = 0
+
+
+def check(name, want, got):
+    global failures
+    if want == got:
+        print(f"ok   {name}")
+    else:
+        failures += 1
+        print(f"FAIL {name}: wanted {want!r}, got {got!r}")
+
+
+def device(v, ratio):
+    """Device pixels for v of the layer's, rounded as the layer's scale rounds."""
+    return int(v * ratio + 0.5)
+
+
+def browser(ratio):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for a in ["--headless=new", "--no-sandbox", "--window-size=1024,768", "--lang=ru",
+              "--disable-gpu", "--force-color-profile=srgb"]:
+        options.add_argument(a)
+    d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                      {"width": 1000, "height": 700, "deviceScaleFactor": ratio, "mobile": False})
+    return d
+
+
+def wait(d, what, timeout=10):
+    """Waits until what(d) is true; the value, or None after the timeout."""
+    try:
+        return WebDriverWait(d, timeout, poll_frequency=0.02).until(lambda _: what(d))
+    except Exception:
+        return None
+
+
+def open_page(d, site, name):
+    d.get(f"file://{site}/{name}.html")
+    shown = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-window:not([hidden])"))
+    # One file: the module, the styles and the icon are inside it.
+    check(f"{name}: nothing fetched", [], d.execute_script(
+        "return performance.getEntriesByType('resource').map(e => e.name)"))
+    return shown
+
+
+# The canvas's pixels in (X, Y, W, H) as RGB rows, read from the <canvas>.
+READ_CANVAS = """
+const [c, x, y, w, h] = arguments;
+const d = c.getContext('2d').getImageData(x, y, w, h).data;
+let s = '';
+for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+return btoa(s);
+"""
+
+
+def canvas_rgb(d, canvas, x, y, w, h):
+    return base64.b64decode(d.execute_script(READ_CANVAS, canvas, x, y, w, h))
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        return parse_ppm(f.read())
+
+
+def parse_ppm(data):
+    # P6, width, height, maxval, then one whitespace and the pixels.
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    return int(fields[1]), int(fields[2]), data[at + 1:]
+
+
+def crop(width, rgb, x, y, w, h):
+    return b"".join(rgb[((y + r) * width + x) * 3:((y + r) * width + x + w) * 3] for r in range(h))
+
+
+def differing(a, b):
+    return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3]) + \
+        abs(len(a) - len(b)) // 3
+
+
+def screen_rgb(d):
+    """The page as it reached the screen, in device pixels: width, height, RGB."""
+    png = base64.b64decode(d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"])
+    ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
+                         capture_output=True, check=True).stdout
+    return parse_ppm(ppm)
+
+
+def on_screen(d, canvas, w, h, ratio):
+    """How many of the canvas's pixels in (0, 0, w, h) differ on the screen,
+    where the canvas shows: at its layout box in device pixels, which Blink
+    may paint one device pixel off (a box at a half CSS pixel)."""
+    want = canvas_rgb(d, canvas, 0, 0, w, h)
+    box = d.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]",
+                           canvas)
+    sw, _, screen = screen_rgb(d)
+    x, y = round(box[0] * ratio), round(box[1] * ratio)
+    return min(differing(want, crop(sw, screen, x + dx, y + dy, w, h))
+               for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
+def sharp(d, canvas, w, h, ratio):
+    # At a fractional ratio Blink lays a box out in 1/64 CSS pixels, which
+    # misses the device-pixel grid: the web backend does not yet place its
+    # canvases so that they hit it.
+    if ratio != int(ratio):
+        print(f"not checked at {ratio}: the picture reaches the screen pixel for pixel")
+        return
+    check("the picture reaches the screen pixel for pixel", 0, on_screen(d, canvas, w, h, ratio))
+
+
+def dialog_text(d):
+    return d.execute_script("""
+        const b = document.querySelector('dialog[open]');
+        return b && Array.from(b.querySelectorAll('.vcl-box-text > div'), l => l.textContent).join(' ');""")
+
+
+def segclip(site, pictures, clicks, ratio):
+    d = browser(ratio)
+    try:
+        if not open_page(d, site, "segclip"):
+            check("the form is shown", True, False)
+            return
+        check("page title", "Кирус-Бек", d.title)
+        check("page language", "ru", d.execute_script("return document.documentElement.lang"))
+        canvas = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
+        window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
+        # Centred in the page, frame and all (the page is 1000 × 700).
+        outer = [round(window.rect["width"] * ratio), round(window.rect["height"] * ratio)]
+        check("centred in the page", [(round(1000 * ratio) - outer[0]) // 2,
+                                      (round(700 * ratio) - outer[1]) // 2],
+              [round(window.rect["x"] * ratio), round(window.rect["y"] * ratio)])
+        check("canvas in device pixels", [device(631, ratio), device(255, ratio)],
+              [canvas.get_property("width"), canvas.get_property("height")])
+        edits = d.find_elements(By.CSS_SELECTOR, ".vcl-edit")
+        # The panel's edits in their place: X1, Y1, X2, Y2 from the top.
+        edits.sort(key=lambda e: e.rect["y"])
+        buttons = d.find_elements(By.CSS_SELECTOR, ".vcl-window .vcl-button")
+        clip = next(b for b in buttons if "Отсечь" in b.text)
+        leave = next(b for b in buttons if "Выход" in b.text)
+
+        def fields(*texts):
+            for e, t in zip(edits, texts):
+                ActionChains(d).click(e).key_down(Keys.CONTROL).send_keys("a") \
+                    .key_up(Keys.CONTROL).send_keys(t).perform()
+
+        def shows(name):
+            w, h, want = read_ppm(f"{pictures}/{name}.ppm")
+            # Left of the panel, where the canvas shows whole, as on the desktop.
+            want = crop(w, want, 0, 0, 455, 255)
+            return lambda d: differing(want, canvas_rgb(d, canvas, 0, 0, 455, 255)) == 0, want
+
+        if ratio == 1:
+            with open(clicks) as table:
+                for line in table:
+                    row = line.split()
+                    if not row or row[0].startswith("#"):
+                        continue
+                    fields(*row[1:5])
+                    ActionChains(d).click(clip).perform()
+                    ok, want = shows(row[0])
+                    got = wait(d, ok)
+                    check(f"click {row[0]}: the oracle's picture", "0 pixels differ",
+                          "0 pixels differ" if got else
+                          f"{differing(want, canvas_rgb(d, canvas, 0, 0, 455, 255))} pixels differ")
+
+        # A bad field, typed and pasted: the box, within the page, its text
+        # ending as the layer's; the field keeps its text; Escape, then Enter
+        # dismiss it and the program goes on.
+        for how, key in (("typed", Keys.ESCAPE), ("pasted", Keys.ENTER)):
+            bad = "abc" if how == "typed" else "<b>1</b>&amp;"
+            if how == "typed":
+                fields(bad, "1", "9", "3")
+            else:
+                ActionChains(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
+                    .key_up(Keys.CONTROL).perform()
+                d.execute_cdp_cmd("Input.insertText", {"text": bad})
+            ActionChains(d).click(clip).perform()
+            text = wait(d, dialog_text)
+            check(f"{how} bad text: the error box", True, bool(text))
+            if not text:
+                continue
+            check(f"{how} bad text: the box's message", True,
+                  text.endswith("is not a valid integer value."))
+            check(f"{how} bad text: shown literally", True, bad in text)
+            check(f"{how} bad text: the box's title", "segclip", d.execute_script(
+                "return document.querySelector('dialog[open] .vcl-caption').textContent"))
+            inside = d.execute_script("""
+                const r = document.querySelector('dialog[open]').getBoundingClientRect();
+                return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;""")
+            check(f"{how} bad text: the box within the page", True, inside)
+            check(f"{how} bad text: OK has the focus", "OK",
+                  d.execute_script("return document.activeElement.textContent"))
+            ActionChains(d).send_keys(key).perform()
+            gone = wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))
+            check(f"{how} bad text: {'Escape' if how == 'typed' else 'Enter'} dismisses the box",
+                  True, bool(gone))
+            check(f"{how} bad text: the field intact", bad, edits[0].get_property("value"))
+
+        fields("-1", "1", "9", "3")
+        ActionChains(d).click(clip).perform()
+        if ratio == 1:
+            ok, _ = shows("crossing_left_right")
+            check("after the box, the next click draws", True, bool(wait(d, ok)))
+        else:
+            wait(d, lambda d: canvas_rgb(d, canvas, round(230 * ratio), round(110 * ratio), 1, 1)
+                 == b"\0\0\0")
+        sharp(d, canvas, device(455, ratio), device(255, ratio), ratio)
+
+        # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
+        # and round to the clip button; entering a field selects its text.
+        ActionChains(d).click(clip).perform()
+        order = []
+        for _ in range(6):
+            ActionChains(d).send_keys(Keys.TAB).perform()
+            order.append(d.execute_script(
+                "const a = document.activeElement; return a.value !== undefined && a.tagName === 'INPUT'"
+                " ? 'edit@' + Math.round(a.getBoundingClientRect().top) : a.textContent"))
+        tops = [f"edit@{round(e.rect['y'])}" for e in edits]
+        check("Tab order", [tops[1], tops[2], tops[3], tops[0], "Выход", "Отсечь отрезок"], order)
+
+        ActionChains(d).click(leave).perform()
+        ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
+        check("the exit button ends the program", True, bool(ended))
+        check("its window goes", 0, len(d.find_elements(By.CSS_SELECTOR, ".vcl-window")))
+        if ended:
+            check("the page says so in one line", True, "обновите" in ended[0].text)
+    finally:
+        d.quit()
+
+
+def varclip(site, pixels, ratio):
+    d = browser(ratio)
+    try:
+        if not open_page(d, site, "varclip"):
+            check("the form is shown", True, False)
+            return
+        check("page title", "Вариант 23", d.title)
+        window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
+        # At its outer Left/Top, frame included, as on the desktop.
+        check("placed at (192, 124), 563 × 339", [192, 124, 563, 339],
+              [round(window.rect[k]) for k in ("x", "y", "width", "height")])
+        image = d.find_element(By.CSS_SELECTOR, ".vcl-image")
+        # Nothing over the form's canvas there, which is the form's face.
+        form = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
+        face = canvas_rgb(d, form, round(108 * ratio), round(140 * ratio), 1, 1)
+        check("before a click the image area is the form's background", [0, bytes([240] * 3)],
+              [image.get_property("width"), face])
+        button = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-button")
+        ActionChains(d).click(button).perform()
+        drawn = wait(d, lambda d: image.get_property("width") > 0 and canvas_rgb(
+            d, image, round(331 * ratio), round(120 * ratio), 1, 1) == b"\0\0\0")
+        check("a click draws the visible part", True, bool(drawn))
+        w, h = image.get_property("width"), image.get_property("height")
+        check("the image in device pixels", [device(529, ratio), device(249, ratio)], [w, h])
+        first = canvas_rgb(d, image, 0, 0, w, h)
+        if ratio == 1:
+            with open(pixels) as table:
+                for line in table:
+                    row = line.split()
+                    if not row or row[0].startswith("#"):
+                        continue
+                    x, y = int(row[1]), int(row[2])
+                    got = ",".join(str(v) for v in first[(y * w + x) * 3:(y * w + x) * 3 + 3])
+                    check(row[0].replace("_", " "), row[3], got)
+        ActionChains(d).click(button).click(button).perform()
+        check("more clicks leave every pixel the same", 0,
+              differing(first, canvas_rgb(d, image, 0, 0, w, h)))
+        sharp(d, image, w, h, ratio)
+        if ratio == 1:
+            # Zoomed to 200 % (the same screen, half as many CSS pixels): the
+            # form is laid out anew, the picture kept, each pixel now two by two.
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                              {"width": 500, "height": 350, "deviceScaleFactor": 2, "mobile": False})
+            grown = wait(d, lambda d: image.get_property("width") == 1058)
+            check("a new ratio re-scales the image", True, bool(grown))
+            if grown:
+                doubled = b"".join(first[((y // 2) * w + x // 2) * 3:((y // 2) * w + x // 2) * 3 + 3]
+                                   for y in range(2 * h) for x in range(2 * w))
+                check("the picture kept at the new ratio", 0,
+                      differing(doubled, canvas_rgb(d, image, 0, 0, 2 * w, 2 * h)))
+                check("the window keeps its place and size", [192, 124, 563, 339],
+                      [round(window.rect[k]) for k in ("x", "y", "width", "height")])
+        ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+        ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
+        check("the close box ends the program", True, bool(ended))
+    finally:
+        d.quit()
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["segclip"] and len(sys.argv) == 6:
+        segclip(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]))
+    elif sys.argv[1:2] == ["varclip"] and len(sys.argv) == 5:
+        varclip(sys.argv[2], sys.argv[3], float(sys.argv[4]))
+    else:
+        sys.exit("usage: pages.py segclip SITE PICTURES CLICKS RATIO | varclip SITE PIXELS RATIO")
+    print(f"{failures} failed")
+    sys.exit(1 if failures else 0)

@@ -1,0 +1,417 @@
+// The DOM side of the web backend, loaded before the module. The C++ side
+// calls these functions; the page's events only queue up here, and the
+// module takes them in its loop, so that no listener ever calls into the
+// module while it waits (it may be suspended in a box or in its loop).
+// Sizes from the module are device pixels; the page's are CSS pixels, the
+// device's divided by devicePixelRatio.
+var VclWeb = {
+  els: [null],
+  queue: [],
+  wake: null,
+  current: null,
+  mainTitleSet: false,
+  ratio() { return window.devicePixelRatio || 1; },
+  css(v) { return (v / VclWeb.ratio()) + 'px'; },
+
+  push(e) {
+    VclWeb.queue.push(e);
+    const w = VclWeb.wake;
+    VclWeb.wake = null;
+    if (w) w();
+  },
+  next() {
+    if (VclWeb.queue.length) return Promise.resolve();
+    return new Promise(r => { VclWeb.wake = r; });
+  },
+
+  add(el) {
+    VclWeb.els.push(el);
+    el.vclId = VclWeb.els.length - 1;
+    return el.vclId;
+  },
+  el(id) { return VclWeb.els[id]; },
+
+  desktop() {
+    let d = document.getElementById('vcl-desktop');
+    if (!d) {
+      d = document.createElement('div');
+      d.id = 'vcl-desktop';
+      document.body.appendChild(d);
+    }
+    return d;
+  },
+
+  // The caption of a button: the character after a single '&' underlined
+  // and made the access key; "&&" is a plain '&'. Built as text nodes.
+  setCaption(el, text, mnemonic) {
+    el.textContent = '';
+    let key = null;
+    let plain = '';
+    const flush = () => { if (plain) el.appendChild(document.createTextNode(plain)); plain = ''; };
+    for (let i = 0; i < text.length; ++i) {
+      const c = text[i];
+      if (mnemonic && c === '&' && i + 1 < text.length) {
+        const n = text[++i];
+        if (n === '&' || key !== null) { plain += n; continue; }
+        flush();
+        const u = document.createElement('u');
+        u.textContent = n;
+        el.appendChild(u);
+        key = n;
+      } else {
+        plain += c;
+      }
+    }
+    flush();
+    return key;
+  },
+
+  make(kind) {
+    let el;
+    switch (kind) {
+      case 0: el = document.createElement('div'); el.className = 'vcl-panel'; break;
+      case 1:
+        el = document.createElement('input');
+        el.type = 'text';
+        el.className = 'vcl-edit';
+        el.spellcheck = false;
+        el.autocomplete = 'off';
+        el.addEventListener('input', () => VclWeb.push({kind: 2, id: el.vclId, text: el.value}));
+        break;
+      case 2:
+      case 3:
+        el = document.createElement('button');
+        el.type = 'button';
+        el.className = 'vcl-button';
+        el.addEventListener('click', () => VclWeb.push({kind: 1, id: el.vclId}));
+        if (kind === 3) {
+          el.vclGlyph = document.createElement('canvas');
+          el.vclGlyph.className = 'vcl-glyph';
+          el.vclText = document.createElement('span');
+          el.append(el.vclGlyph, el.vclText);
+        }
+        break;
+      case 4: el = document.createElement('div'); el.className = 'vcl-label'; break;
+      case 5:
+        el = document.createElement('canvas');
+        el.className = 'vcl-image';
+        // Nothing until the image has a canvas: its parent's face shows.
+        el.width = 0;
+        el.height = 0;
+        el.vclCanvas = el;
+        break;
+    }
+    el.style.position = 'absolute';
+    return VclWeb.add(el);
+  },
+
+  // A change of devicePixelRatio (the browser's zoom, another screen)
+  // reaches the module as an event, as WM_DPICHANGED does on Windows. Zoom
+  // also resizes the viewport; a media query on the ratio catches the rest.
+  watchRatio() {
+    VclWeb.lastRatio = VclWeb.ratio();
+    const changed = () => {
+      if (VclWeb.ratio() === VclWeb.lastRatio) return;
+      VclWeb.lastRatio = VclWeb.ratio();
+      VclWeb.push({kind: 6});
+    };
+    window.addEventListener('resize', changed);
+    const watch = () => {
+      matchMedia(`(resolution: ${VclWeb.ratio()}dppx)`).addEventListener('change', () => {
+        changed();
+        watch();
+      }, {once: true});
+    };
+    watch();
+  },
+
+  makeWindow() {
+    if (!VclWeb.watching) {
+      VclWeb.watching = true;
+      VclWeb.watchRatio();
+    }
+    const w = document.createElement('div');
+    w.className = 'vcl-window';
+    w.hidden = true;
+    const title = document.createElement('div');
+    title.className = 'vcl-title';
+    const caption = document.createElement('span');
+    caption.className = 'vcl-caption';
+    const close = VclWeb.closeBox();
+    title.append(caption, close);
+    const client = document.createElement('div');
+    client.className = 'vcl-client';
+    const canvas = document.createElement('canvas');
+    canvas.className = 'vcl-canvas';
+    client.appendChild(canvas);
+    w.append(title, client);
+    w.vclCaption = caption;
+    w.vclCloseBox = close;
+    w.vclClient = client;
+    w.vclCanvas = canvas;
+    w.vclMain = VclWeb.els.every(e => !e || !e.classList.contains('vcl-window'));
+    const id = VclWeb.add(w);
+    close.addEventListener('click', () => VclWeb.push({kind: 3, id}));
+    // Tab goes round the form in the layer's order, not out to the page.
+    w.addEventListener('keydown', e => {
+      if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      VclWeb.push({kind: 4, id, forward: !e.shiftKey});
+    });
+    VclWeb.desktop().appendChild(w);
+    return id;
+  },
+
+  // A title-bar button with the close cross, as many device pixels to a
+  // pixel of its 8 × 7 pattern as the scale makes it.
+  closeBox() {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.className = 'vcl-close';
+    b.tabIndex = -1;
+    b.setAttribute('aria-label', 'Закрыть');
+    b.appendChild(document.createElement('canvas'));
+    return b;
+  },
+  drawCross(canvas, unit) {
+    const rows = ['11000011', '01100110', '00111100', '00011000', '00111100', '01100110', '11000011'];
+    canvas.width = 8 * unit;
+    canvas.height = 7 * unit;
+    canvas.style.width = VclWeb.css(8 * unit);
+    canvas.style.height = VclWeb.css(7 * unit);
+    const g = canvas.getContext('2d');
+    g.fillStyle = '#000';
+    rows.forEach((r, y) => {
+      for (let x = 0; x < 8; ++x) if (r[x] === '1') g.fillRect(x * unit, y * unit, unit, unit);
+    });
+  },
+
+  setText(id, text, kind) {
+    const el = VclWeb.el(id);
+    if (el.classList.contains('vcl-window')) {
+      el.vclCaption.textContent = text;
+      el.setAttribute('aria-label', text);
+      if (el.vclMain) document.title = text;
+    } else if (el.tagName === 'INPUT') {
+      el.value = text;
+    } else if (el.tagName === 'BUTTON') {
+      const key = VclWeb.setCaption(el.vclText || el, text, true);
+      if (key) el.accessKey = key.toLowerCase(); else el.removeAttribute('accesskey');
+    } else {
+      el.textContent = text;
+    }
+  },
+
+  // A child's box, relative to its parent's client area.
+  setBounds(id, x, y, w, h) {
+    const s = VclWeb.el(id).style;
+    s.left = VclWeb.css(x);
+    s.top = VclWeb.css(y);
+    s.width = VclWeb.css(w);
+    s.height = VclWeb.css(h);
+  },
+  // A control's look at the form's scale: its font, and the widths of the
+  // lines the layer's scale makes.
+  setLook(id, font, line) {
+    const el = VclWeb.el(id);
+    el.style.fontSize = VclWeb.css(font);
+    el.style.setProperty('--vcl-line', VclWeb.css(line));
+  },
+
+  setChildren(id, ids) {
+    const el = VclWeb.el(id);
+    const box = el.vclClient || el;
+    const wanted = ids.map(VclWeb.el);
+    for (const c of Array.from(box.children))
+      if (c !== el.vclCanvas && !wanted.includes(c)) c.remove();
+    for (const c of wanted) box.appendChild(c);
+  },
+
+  // The window from its client area's place and size and its frame, each
+  // in device pixels. The caption bar fills the frame's top but for its
+  // outer edge and one line under it.
+  placeWindow(id, x, y, w, h, fl, ft, fr, fb, edge, center) {
+    const el = VclWeb.el(id);
+    const r = VclWeb.ratio();
+    const ow = w + fl + fr;
+    const oh = h + ft + fb;
+    if (center) {
+      const d = VclWeb.desktop();
+      const vw = Math.round(d.clientWidth * r);
+      const vh = Math.round(d.clientHeight * r);
+      x = Math.max(0, Math.floor((vw - ow) / 2)) + fl;
+      y = Math.max(0, Math.floor((vh - oh) / 2)) + ft;
+    }
+    const s = el.style;
+    s.left = VclWeb.css(x - fl);
+    s.top = VclWeb.css(y - ft);
+    s.width = VclWeb.css(ow);
+    s.height = VclWeb.css(oh);
+    s.setProperty('--vcl-edge', VclWeb.css(edge));
+    const t = el.vclCaption.parentNode.style;
+    t.left = VclWeb.css(fl);
+    t.top = VclWeb.css(edge);
+    t.width = VclWeb.css(ow - 2 * fl);
+    t.height = VclWeb.css(ft - edge - Math.max(1, Math.round(edge / 3)));
+    const c = el.vclClient.style;
+    c.left = VclWeb.css(fl);
+    c.top = VclWeb.css(ft);
+    c.width = VclWeb.css(w);
+    c.height = VclWeb.css(h);
+    return [x, y];
+  },
+  styleWindow(id, font, unit, closeBox) {
+    const el = VclWeb.el(id);
+    el.style.fontSize = VclWeb.css(font);
+    el.vclCloseBox.hidden = !closeBox;
+    const b = el.vclCloseBox.style;
+    b.width = VclWeb.css(16 * unit);
+    b.height = VclWeb.css(14 * unit);
+    VclWeb.drawCross(el.vclCloseBox.firstChild, unit);
+  },
+  showWindow(id, shown) {
+    const el = VclWeb.el(id);
+    el.hidden = !shown;
+    if (shown && !el.contains(document.activeElement)) el.focus({preventScroll: true});
+  },
+
+  focus(id, select) {
+    const el = VclWeb.el(id);
+    el.focus({preventScroll: true});
+    if (select) el.select();
+  },
+  focused(id) { return document.activeElement === VclWeb.el(id); },
+
+  // The canvas of a window or an image: its size in device pixels, shown
+  // as many CSS pixels as that makes.
+  canvasOf(id) { return VclWeb.el(id).vclCanvas; },
+  sizeCanvas(id, w, h) {
+    const c = VclWeb.canvasOf(id);
+    if (c.width !== w || c.height !== h) {
+      c.width = w;
+      c.height = h;
+    }
+    c.style.width = VclWeb.css(w);
+    c.style.height = VclWeb.css(h);
+  },
+  fillCanvas(id, x, y, w, h, rgb) {
+    const g = VclWeb.canvasOf(id).getContext('2d');
+    g.fillStyle = '#' + rgb.toString(16).padStart(6, '0');
+    g.fillRect(x, y, w, h);
+  },
+  putPixels(id, x, y, w, h, ptr) {
+    const data = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4).slice();
+    VclWeb.canvasOf(id).getContext('2d').putImageData(new ImageData(data, w, h), x, y);
+  },
+
+  drawGlyph(id, size, unit, parts) {
+    const c = VclWeb.el(id).vclGlyph;
+    c.hidden = size === 0;
+    if (size === 0) return;
+    c.width = size;
+    c.height = size;
+    c.style.width = VclWeb.css(size);
+    c.style.height = VclWeb.css(size);
+    const g = c.getContext('2d');
+    g.clearRect(0, 0, size, size);
+    for (const p of parts) {
+      g.fillStyle = p.color;
+      g.beginPath();
+      p.points.forEach(([x, y], i) => (i ? g.lineTo(x, y) : g.moveTo(x, y)));
+      g.closePath();
+      g.fill();
+    }
+  },
+
+  // The widths of text in the error box's font, in device pixels.
+  measure(text, font) {
+    const g = VclWeb.measurer || (VclWeb.measurer = document.createElement('canvas').getContext('2d'));
+    g.font = VclWeb.css(font) + ' ' + getComputedStyle(document.body).getPropertyValue('--vcl-font');
+    return Math.ceil(g.measureText(text).width * VclWeb.ratio());
+  },
+  viewport() {
+    const r = VclWeb.ratio();
+    return [Math.floor(document.documentElement.clientWidth * r),
+            Math.floor(document.documentElement.clientHeight * r)];
+  },
+
+  // The error box; resolves once dismissed, its lines shown as text only.
+  errorBox(title, lines, font, unit) {
+    const d = document.createElement('dialog');
+    d.className = 'vcl-box';
+    d.style.fontSize = VclWeb.css(font);
+    d.style.setProperty('--vcl-unit', VclWeb.css(unit));
+    const bar = document.createElement('div');
+    bar.className = 'vcl-title';
+    const caption = document.createElement('span');
+    caption.className = 'vcl-caption';
+    caption.textContent = title;
+    const close = VclWeb.closeBox();
+    close.style.width = VclWeb.css(16 * unit);
+    close.style.height = VclWeb.css(14 * unit);
+    VclWeb.drawCross(close.firstChild, unit);
+    close.addEventListener('click', () => d.close());
+    bar.append(caption, close);
+    const body = document.createElement('div');
+    body.className = 'vcl-box-body';
+    const icon = document.createElement('canvas');
+    icon.className = 'vcl-box-icon';
+    VclWeb.drawErrorIcon(icon, 32 * unit);
+    const text = document.createElement('div');
+    text.className = 'vcl-box-text';
+    for (const line of lines) {
+      const l = document.createElement('div');
+      l.textContent = line;
+      text.appendChild(l);
+    }
+    body.append(icon, text);
+    const row = document.createElement('div');
+    row.className = 'vcl-box-buttons';
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.className = 'vcl-button';
+    ok.textContent = 'OK';
+    ok.addEventListener('click', () => d.close());
+    row.appendChild(ok);
+    d.append(bar, body, row);
+    d.setAttribute('aria-label', title);
+    d.addEventListener('keydown', e => {
+      if (e.key === 'Enter' && e.target !== ok) { e.preventDefault(); d.close(); }
+    });
+    document.body.appendChild(d);
+    return new Promise(resolve => {
+      d.addEventListener('close', () => { d.remove(); resolve(); });
+      d.showModal();
+      ok.focus();
+    });
+  },
+  drawErrorIcon(c, size) {
+    c.width = size;
+    c.height = size;
+    c.style.width = VclWeb.css(size);
+    c.style.height = VclWeb.css(size);
+    const g = c.getContext('2d');
+    const m = size / 2;
+    g.fillStyle = '#c00';
+    g.beginPath();
+    g.arc(m, m, m - size / 32, 0, 2 * Math.PI);
+    g.fill();
+    g.strokeStyle = '#fff';
+    g.lineWidth = size / 9;
+    g.beginPath();
+    g.moveTo(size * 0.32, size * 0.32);
+    g.lineTo(size * 0.68, size * 0.68);
+    g.moveTo(size * 0.68, size * 0.32);
+    g.lineTo(size * 0.32, size * 0.68);
+    g.stroke();
+  },
+
+  // The program has ended: its windows go, one line says so.
+  ended() {
+    for (const el of VclWeb.els) if (el && el.classList.contains('vcl-window')) el.remove();
+    const p = document.createElement('p');
+    p.className = 'vcl-ended';
+    p.textContent = 'Программа завершена. Чтобы запустить её снова, обновите страницу.';
+    document.body.appendChild(p);
+  },
+};
