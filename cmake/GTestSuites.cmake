@@ -1,14 +1,16 @@
 # GoogleTest for both builds: Debian's library where the tests run on the
 # build machine, Debian's sources built with the cross compiler where they
 # run under Wine.
-#   clipdemo_add_gtest(<target> PREFIX <prefix> [ENVIRONMENT <VAR=value>...]
+#   clipdemo_add_gtest(<target> PREFIX <prefix> [WINDOWS] [ENVIRONMENT <VAR=value>...]
 #                      [PROPERTIES <name> <value>...])
 # registers a GoogleTest program with CTest, run in the tests' own
 # environment (TestEnvironment.cmake) with ENVIRONMENT on top. On the build machine, one test
 # per case, named <prefix><Suite>.<Case>. Under Wine, one test for the whole
 # program, named <prefix>all: listing its cases would start Wine at build
 # time, before the WINE fixture has made the prefix; GoogleTest's output
-# names the failing cases.
+# names the failing cases. WINDOWS (under Wine): the program shows windows
+# and takes the focus, so it runs on a display and in a Wine session of its
+# own, its windows placed by Wine as Windows places them.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cmake)
 
@@ -24,13 +26,22 @@ else()
 endif()
 
 function(clipdemo_add_gtest target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "ENVIRONMENT;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS" "PREFIX" "ENVIRONMENT;PROPERTIES")
   set(environment ${CLIPDEMO_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
   if(CMAKE_CROSSCOMPILING)
-    # CTest puts the emulator (tests/wine/wine.sh) in front of the program.
-    add_test(NAME ${arg_PREFIX}all COMMAND ${target})
+    if(arg_WINDOWS)
+      add_test(NAME ${arg_PREFIX}all
+               COMMAND ${CLIPDEMO_WINE_SESSION} --unmanaged ${CLIPDEMO_WINE_TEMPLATE}
+                       $<TARGET_FILE:wine_session> ${CMAKE_CROSSCOMPILING_EMULATOR}
+                       $<TARGET_FILE:${target}>)
+      set(fixtures WINE)
+    else()
+      # CTest puts the emulator (tests/wine/wine.sh) in front of the program.
+      add_test(NAME ${arg_PREFIX}all COMMAND ${target})
+      set(fixtures "X11;WINE")
+    endif()
     set_tests_properties(${arg_PREFIX}all PROPERTIES
-      FIXTURES_REQUIRED "X11;WINE" TIMEOUT 300 ${arg_PROPERTIES})
+      FIXTURES_REQUIRED "${fixtures}" TIMEOUT 300 ${arg_PROPERTIES})
     set_property(TEST ${arg_PREFIX}all PROPERTY ENVIRONMENT ${environment})
   else()
     set(properties)

@@ -8,7 +8,7 @@
 set -euo pipefail
 program=${1:?usage: fallback_fonts.sh SEGCLIP}
 # shellcheck source=../x11/lib.sh
-source "${X11_LIB:?run through the X11 fixture}"
+source "${X11_LIB:?run through tests/x11/own-display.sh}"
 
 work=$(mktemp -d)
 pid=

@@ -18,7 +18,7 @@
 set -euo pipefail
 (($# >= 1)) || { echo "usage: paste.sh COMMAND [ARG...]" >&2; exit 2; }
 # shellcheck source=../x11/lib.sh
-source "${X11_LIB:?run through the X11 fixture}"
+source "${X11_LIB:?run through tests/x11/own-display.sh}"
 windows=no
 [[ ${*: -1} == *.exe ]] && windows=yes
 

@@ -1,4 +1,4 @@
-# Helpers for shell tests of GUI programs on the fixture's Xvfb. Source it:
+# Helpers for shell tests of GUI programs on a private Xvfb. Source it:
 #   source "$X11_LIB"
 # Every wait has a timeout and polls a condition; none sleeps for a fixed time.
 
