@@ -56,7 +56,10 @@ own() {
     xclip -quiet -selection "$1" "$2" </dev/null >/dev/null 2>"$work/xclip.log" &
     owner=$!
     owners+=("$owner")
-    x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"
+    if ! x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"; then
+        echo "FAIL xclip did not take the $1 selection in 10 s: $(cat "$work/xclip.log")"
+        exit 1
+    fi
 }
 # field_text FILE: EdX2's text, copied by the field to the clipboard.
 field_text() {
@@ -65,7 +68,10 @@ field_text() {
     # and its text is there.
     own clipboard "$work/marker"
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+c
-    x11_wait_for 10 owner_gone
+    if ! x11_wait_for 10 owner_gone; then
+        echo "FAIL the field did not take the clipboard for its copy in 10 s"
+        exit 1
+    fi
     owner=
     xclip -o -selection clipboard >"$1"
 }
