@@ -1,5 +1,6 @@
 # Tests under Wine: a CTest fixture makes the build's template prefix,
-# BUILD/wine-template, afresh once a run, and on a copy of it, BUILD/wine-prefix,
+# BUILD/wine-template (anew when Wine or its making changed; tests only copy
+# it), and on a copy of it, BUILD/wine-prefix,
 # the session that programs without windows of their own share, on the X11
 # fixture's display; it ends that session at the end. The toolchain's
 # emulator (tests/wine/wine.sh) runs every test program there, but for

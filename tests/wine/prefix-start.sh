@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fixture set-up: makes the build's template prefix afresh, the one every
-# Wine session of the tests copies, and starts the shared session, on a copy
+# Fixture set-up: makes the build's template prefix, the one every Wine
+# session of the tests copies, and starts the shared session, on a copy
 # of it, on the fixture's display (run it through x11/with-display.sh).
 #   prefix-start.sh TEMPLATE PREFIX SESSION_EXE
 # The shared server is persistent, and SESSION_EXE (session.cpp) holds the
@@ -16,10 +16,17 @@ session=${3:?$usage}
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
 : "${DISPLAY:?prefix-start.sh runs on the test display (x11/with-display.sh)}"
 
-# The template's server ends once wineboot is done, writing the registry out.
+# The template is made anew when Wine or the way it is made changed; the
+# tests only ever copy it. Its server ends once wineboot is done, writing
+# the registry out.
+here=$(dirname "$(readlink -f "$0")")
+key=$({ wine --version 2>/dev/null; cat "$here/lib.sh" "$0"; } | sha256sum | cut -d' ' -f1)
 wine_env "$template"
-wine_new_prefix "$template.log" || exit 1
-wine_server_stop
+if [[ $(cat "$template/.clipdemo-key" 2>/dev/null) != "$key" ]]; then
+    wine_new_prefix "$template.log" || exit 1
+    wine_server_stop
+    echo "$key" >"$template/.clipdemo-key"
+fi
 
 wine_env "$prefix"
 wine_copy_prefix "$template" "$prefix.log" || exit 1
