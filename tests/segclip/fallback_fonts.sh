@@ -9,6 +9,7 @@ set -euo pipefail
 program=${1:?usage: fallback_fonts.sh SEGCLIP}
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through tests/x11/own-display.sh}"
+x11_need xclip fc-list
 
 work=$(mktemp -d)
 pid=

@@ -19,6 +19,7 @@ set -euo pipefail
 (($# >= 1)) || { echo "usage: paste.sh COMMAND [ARG...]" >&2; exit 2; }
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through tests/x11/own-display.sh}"
+x11_need xclip
 windows=no
 [[ ${*: -1} == *.exe ]] && windows=yes
 

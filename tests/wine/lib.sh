@@ -7,6 +7,7 @@
 
 # shellcheck source=../x11/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/lib.sh"
+x11_need wine wineserver wineboot
 
 # wine_env PREFIX: exports the settings of every Wine process of the tests,
 # whatever the caller's environment held: the private prefix, Debian's own
