@@ -36,11 +36,14 @@ wine_server_stop() {
 }
 
 # wine_server_dir: the folder of $WINEPREFIX's server, which Wine names
-# after the prefix's device and inode and never removes.
+# after the prefix's device and inode and never removes: in /tmp/.wine-UID,
+# or, with Debian's Wine, in the /tmp folder the prefix's file "wineserver"
+# names (copies of a template share the template's).
 wine_server_dir() {
-    local dev ino
+    local dev ino parent=.wine-$(id -u)
+    [[ -f $WINEPREFIX/wineserver ]] && parent=$(<"$WINEPREFIX/wineserver")
     read -r dev ino < <(stat -c '%d %i' "$WINEPREFIX")
-    printf '/tmp/.wine-%s/server-%x-%x\n' "$(id -u)" "$dev" "$ino"
+    printf '/tmp/%s/server-%x-%x\n' "$parent" "$dev" "$ino"
 }
 
 # wine_new_prefix LOG: makes $WINEPREFIX afresh, with a persistent server,
