@@ -1,7 +1,7 @@
 # GoogleTest for every build: Debian's library where the tests run on the
 # build machine, Debian's sources built with the cross compiler where they
 # run under an emulator (Wine, qemu-aarch64, node).
-#   clipdemo_add_gtest(<target> PREFIX <prefix> [ENVIRONMENT <VAR=value>...]
+#   clipdemo_add_gtest(<target> PREFIX <prefix> [WINDOWS] [ENVIRONMENT <VAR=value>...]
 #                      [PROPERTIES <name> <value>...])
 # registers a GoogleTest program with CTest, run in the tests' own
 # environment (TestEnvironment.cmake) with ENVIRONMENT on top. On the build
@@ -9,6 +9,9 @@
 # emulator, one test for the whole program, named <prefix>all: listing its
 # cases would start the emulator at build time (Wine before the WINE fixture
 # has made the prefix); GoogleTest's output names the failing cases.
+# WINDOWS (under Wine): the program shows windows and takes the focus, so it
+# runs on a display and in a Wine session of its own, its windows placed by
+# Wine as Windows places them.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cmake)
 
@@ -26,15 +29,24 @@ else()
 endif()
 
 function(clipdemo_add_gtest target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "ENVIRONMENT;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS" "PREFIX" "ENVIRONMENT;PROPERTIES")
   set(environment ${CLIPDEMO_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
   if(CMAKE_CROSSCOMPILING)
-    # CTest puts the emulator (tests/wine/wine.sh, qemu-aarch64, node) in
-    # front of the program.
-    add_test(NAME ${arg_PREFIX}all COMMAND ${target})
+    if(arg_WINDOWS)
+      add_test(NAME ${arg_PREFIX}all
+               COMMAND ${CLIPDEMO_WINE_SESSION} --unmanaged ${CLIPDEMO_WINE_TEMPLATE}
+                       $<TARGET_FILE:wine_session> ${CMAKE_CROSSCOMPILING_EMULATOR}
+                       $<TARGET_FILE:${target}>)
+      set(fixtures WINE)
+    else()
+      # CTest puts the emulator (tests/wine/wine.sh, qemu-aarch64, node) in
+      # front of the program.
+      add_test(NAME ${arg_PREFIX}all COMMAND ${target})
+      set(fixtures "X11;WINE")
+    endif()
     set_tests_properties(${arg_PREFIX}all PROPERTIES TIMEOUT 300 ${arg_PROPERTIES})
     if(WIN32)
-      set_tests_properties(${arg_PREFIX}all PROPERTIES FIXTURES_REQUIRED "X11;WINE")
+      set_tests_properties(${arg_PREFIX}all PROPERTIES FIXTURES_REQUIRED "${fixtures}")
     endif()
     set_property(TEST ${arg_PREFIX}all PROPERTY ENVIRONMENT ${environment})
   else()

@@ -5,6 +5,14 @@ include_guard(GLOBAL)
 set(CLIPDEMO_TEST_ENVIRONMENT LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= TZ=UTC TERM=dumb
     CLIPDEMO_SCALE= GDK_SCALE=
     CACHE INTERNAL "Environment of every test")
+# On Linux the fonts too: those tests/x11/fonts.conf names, from the test
+# packages, so that layouts measure the same on every machine. (Wine keeps
+# the list of fonts it found when its prefix was made.)
+if(NOT CMAKE_CROSSCOMPILING)
+  set(CLIPDEMO_TEST_ENVIRONMENT ${CLIPDEMO_TEST_ENVIRONMENT}
+      FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/x11/fonts.conf
+      CACHE INTERNAL "Environment of every test")
+endif()
 
 # clipdemo_own_environment(): gives those settings to every test of the
 # calling folder. GoogleTest's discovered tests are programs that never

@@ -1,22 +1,15 @@
-# Tests that need an X server share one Xvfb per build tree: a CTest fixture
-# starts it on a display it picks itself and stops it at the end.
+# Each window test has an Xvfb of its own (tests/x11/own-display.sh), so they
+# run side by side: they mostly wait for the server and the program.
 #   clipdemo_add_x11_test(NAME <name> COMMAND <command> [<arg>...]
 #                         [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...])
-# registers a test that runs with DISPLAY set to that server and X11_LIB
-# pointing at tests/x11/lib.sh. Such tests take the X11 lock, so they never
-# run beside each other.
+# registers a test that runs with DISPLAY set to its server, TMPDIR to a
+# scratch folder removed after it, and X11_LIB pointing at tests/x11/lib.sh.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cmake)
 
 # Cache variables, not plain ones: the guard keeps this file from running
 # again in the other folders that include it, and they need the paths too.
 set(CLIPDEMO_X11_DIR ${PROJECT_SOURCE_DIR}/tests/x11 CACHE INTERNAL "tests/x11")
-set(CLIPDEMO_X11_STATE ${PROJECT_BINARY_DIR}/x11/xvfb.state CACHE INTERNAL "Xvfb state file")
-
-add_test(NAME x11.xvfb_start COMMAND bash ${CLIPDEMO_X11_DIR}/xvfb-start.sh ${CLIPDEMO_X11_STATE})
-set_tests_properties(x11.xvfb_start PROPERTIES FIXTURES_SETUP X11 RESOURCE_LOCK X11 TIMEOUT 30)
-add_test(NAME x11.xvfb_stop COMMAND bash ${CLIPDEMO_X11_DIR}/xvfb-stop.sh ${CLIPDEMO_X11_STATE})
-set_tests_properties(x11.xvfb_stop PROPERTIES FIXTURES_CLEANUP X11 RESOURCE_LOCK X11 TIMEOUT 30)
 
 # The font library keeps its caches until exit; LeakSanitizer would take
 # them for our leaks.
@@ -33,15 +26,13 @@ function(clipdemo_add_x11_test)
     set(arg_TIMEOUT 120)
   endif()
   add_test(NAME ${arg_NAME}
-           COMMAND bash ${CLIPDEMO_X11_DIR}/with-display.sh ${CLIPDEMO_X11_STATE} ${arg_COMMAND})
+           COMMAND bash ${CLIPDEMO_X11_DIR}/own-display.sh ${arg_COMMAND})
   # FLTK reopens the X input method whenever one of its windows is
   # destroyed (a message box, say), and that parses the locale's compose
   # table anew: about 10 ms a time. Tests compose no characters.
   set(environment ${CLIPDEMO_TEST_ENVIRONMENT} ${CLIPDEMO_LSAN_OPTIONS} XCOMPOSEFILE=/dev/null
       ${arg_ENVIRONMENT})
   set_tests_properties(${arg_NAME} PROPERTIES
-    FIXTURES_REQUIRED X11
-    RESOURCE_LOCK X11
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT "${environment}")
 endfunction()

@@ -12,7 +12,8 @@ set -euo pipefail
 program=${1:?usage: fallback_fonts.sh SEGCLIP SELECTION_SOURCE}
 source_program=${2:?usage: fallback_fonts.sh SEGCLIP SELECTION_SOURCE}
 # shellcheck source=../x11/lib.sh
-source "${X11_LIB:?run through the X11 fixture}"
+source "${X11_LIB:?run through tests/x11/own-display.sh}"
+x11_need xclip fc-list
 
 work=$(mktemp -d)
 pid=

@@ -18,7 +18,8 @@
 set -euo pipefail
 (($# >= 1)) || { echo "usage: paste.sh COMMAND [ARG...]" >&2; exit 2; }
 # shellcheck source=../x11/lib.sh
-source "${X11_LIB:?run through the X11 fixture}"
+source "${X11_LIB:?run through tests/x11/own-display.sh}"
+x11_need xclip
 windows=no
 [[ ${*: -1} == *.exe ]] && windows=yes
 
@@ -56,7 +57,10 @@ own() {
     xclip -quiet -selection "$1" "$2" </dev/null >/dev/null 2>"$work/xclip.log" &
     owner=$!
     owners+=("$owner")
-    x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"
+    if ! x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"; then
+        echo "FAIL xclip did not take the $1 selection in 10 s: $(cat "$work/xclip.log")"
+        exit 1
+    fi
 }
 # field_text FILE: EdX2's text, copied by the field to the clipboard.
 field_text() {
@@ -65,7 +69,10 @@ field_text() {
     # and its text is there.
     own clipboard "$work/marker"
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+c
-    x11_wait_for 10 owner_gone
+    if ! x11_wait_for 10 owner_gone; then
+        echo "FAIL the field did not take the clipboard for its copy in 10 s"
+        exit 1
+    fi
     owner=
     xclip -o -selection clipboard >"$1"
 }

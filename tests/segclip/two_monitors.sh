@@ -9,6 +9,7 @@ program=${1:?usage: two_monitors.sh SEGCLIP}
 lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
 # shellcheck source=../x11/lib.sh
 source "$lib"
+x11_need xrandr
 
 x11_own_server -screen 0 2304x1024x24
 xrandr --setmonitor left 1280/338x1024/270+0+0 screen >/dev/null

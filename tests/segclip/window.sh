@@ -15,7 +15,7 @@ pictures=$1
 shift
 clicks=$(dirname "$(readlink -f "$0")")/clicks.txt
 # shellcheck source=../x11/lib.sh
-source "${X11_LIB:?run through the X11 fixture}"
+source "${X11_LIB:?run through tests/x11/own-display.sh}"
 windows=no
 [[ ${*: -1} == *.exe ]] && windows=yes
 

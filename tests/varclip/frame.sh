@@ -9,6 +9,7 @@ program=${1:?usage: frame.sh VARCLIP}
 lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
 # shellcheck source=../x11/lib.sh
 source "$lib"
+x11_need openbox
 
 work=$(mktemp -d)
 pid=

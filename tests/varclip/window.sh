@@ -13,7 +13,7 @@ set -euo pipefail
 close_request=$1
 shift
 # shellcheck source=../x11/lib.sh
-source "${X11_LIB:?run through the X11 fixture}"
+source "${X11_LIB:?run through tests/x11/own-display.sh}"
 
 work=$(mktemp -d)
 x11_pid=

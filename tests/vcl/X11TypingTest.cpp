@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,7 @@ namespace {
 class X11TypingTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
+        // In the test's own scratch folder (TMPDIR, from own-display.sh).
         ComposeFile = testing::TempDir() + "x11_typing.Compose";
         std::ofstream(ComposeFile) << "<dead_acute> <e> : \"é\"\n"
                                       "<dead_diaeresis> <u> : \"ü\"\n"
@@ -35,7 +37,10 @@ class X11TypingTest : public testing::Test {
             "dead_acute", "dead_diaeresis", "Multi_key", "Cyrillic_zhe", "Cyrillic_o"});
         ASSERT_TRUE(Keys->AllBound());
     }
-    static void TearDownTestSuite() { Keys.reset(); }
+    static void TearDownTestSuite() {
+        Keys.reset();
+        std::remove(ComposeFile.c_str());
+    }
 
     void SetUp() override {
         Application->CreateForm(TestFormDescription, Form);

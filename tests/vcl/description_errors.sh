@@ -11,8 +11,20 @@ for dir in "$@"; do includes+=(-I "$dir"); done
 # shellcheck source=../x11/lib.sh
 source "$(dirname "$0")/../x11/lib.sh"
 
+# The header every case includes, compiled once: the cases then take a
+# tenth of the time. Should the compiler not use it, each case parses the
+# header itself, with the same verdict.
+pch=$(mktemp -d)
+trap 'rm -rf "$pch"' EXIT
+mkdir -p "$pch/vcl"
+header=$(dirname "$0")/../../vcl/include/vcl/FormDescription.h
+cp "$header" "$pch/vcl/"
+"$cxx" -std=c++20 "${includes[@]}" -x c++-header "$header" \
+    -o "$pch/vcl/FormDescription.h.gch" 2>/dev/null || rm -f "$pch/vcl/FormDescription.h.gch"
+
 compiles() {
-    "$cxx" -std=c++20 -fsyntax-only "${includes[@]}" -x c++ - <<CPP 2>/dev/null && echo yes || echo no
+    "$cxx" -std=c++20 -fsyntax-only "${includes[@]}" -include "$pch/vcl/FormDescription.h" \
+        -x c++ - <<CPP 2>/dev/null && echo yes || echo no
 #include "vcl/FormDescription.h"
 class TForm1 : public TCustomForm {
   public:

@@ -1,4 +1,4 @@
-# Helpers for Windows programs under Wine on the fixture's Xvfb, on top of
+# Helpers for Windows programs under Wine on a private Xvfb, on top of
 # tests/x11/lib.sh (which they source). Source it:
 #   source tests/wine/lib.sh
 # A Windows program's top-level windows are X windows of the process that
@@ -7,6 +7,7 @@
 
 # shellcheck source=../x11/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/lib.sh"
+x11_need wine wineserver wineboot
 
 # wine_env PREFIX: exports the settings of every Wine process of the tests,
 # whatever the caller's environment held: the private prefix, Debian's own
@@ -27,8 +28,22 @@ wine_env() {
 # are left alone.
 wine_server_stop() {
     [[ -d $WINEPREFIX ]] || return 0
+    local dir
+    dir=$(wine_server_dir)
     wineserver -k >/dev/null 2>&1 || true
     timeout 30 wineserver -w
+    rm -rf "$dir"
+}
+
+# wine_server_dir: the folder of $WINEPREFIX's server, which Wine names
+# after the prefix's device and inode and never removes: in /tmp/.wine-UID,
+# or, with Debian's Wine, in the /tmp folder the prefix's file "wineserver"
+# names (copies of a template share the template's).
+wine_server_dir() {
+    local dev ino parent=.wine-$(id -u)
+    [[ -f $WINEPREFIX/wineserver ]] && parent=$(<"$WINEPREFIX/wineserver")
+    read -r dev ino < <(stat -c '%d %i' "$WINEPREFIX")
+    printf '/tmp/%s/server-%x-%x\n' "$parent" "$dev" "$ino"
 }
 
 # wine_new_prefix LOG: makes $WINEPREFIX afresh, with a persistent server,
@@ -67,14 +82,34 @@ wine_start_session() {
     fi
 }
 
+# wine_copy_prefix TEMPLATE LOG: makes $WINEPREFIX a copy of TEMPLATE, a
+# prefix whose server has ended, and starts its persistent server, the
+# output to LOG. Far cheaper than a wineboot: the files are hard links (no
+# program writes Wine's own files), the registry files copies, as the
+# server rewrites them.
+wine_copy_prefix() {
+    local template=$1 log=$2 reg
+    if [[ ! -f $template/.update-timestamp ]]; then
+        echo "no Wine prefix in $template (did the WINE fixture run?)" >&2
+        return 1
+    fi
+    wine_server_stop
+    rm -rf "$WINEPREFIX"
+    cp -al "$template" "$WINEPREFIX"
+    for reg in "$template"/*.reg; do
+        cp --remove-destination "$reg" "$WINEPREFIX/"
+    done
+    wineserver -p </dev/null >>"$log" 2>&1
+}
+
 # wine_own_session SESSION_EXE: for a test with an X server of its own
 # (x11_own_server, called first): a Wine prefix of the test's own in $work,
-# and its session on that server. On exit the session goes, then what
-# x11_own_server leaves.
+# a copy of the build's template ($CLIPDEMO_WINE_TEMPLATE), and its session
+# on that server. On exit the session goes, then what x11_own_server leaves.
 wine_own_session() {
     wine_env "$work/prefix"
     trap wine_own_session_cleanup EXIT
-    wine_new_prefix "$work/wine.log"
+    wine_copy_prefix "${CLIPDEMO_WINE_TEMPLATE:?no template prefix (CLIPDEMO_WINE_TEMPLATE)}" "$work/wine.log"
     wine_start_session "$1" "$work/wine.log"
 }
 

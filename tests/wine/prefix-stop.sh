@@ -10,3 +10,6 @@ source "$(dirname "$(readlink -f "$0")")/lib.sh"
 [[ -d $prefix ]] || exit 0
 wine_env "$prefix"
 wine_server_stop
+# The folder the copies' server folders were in goes too, once they have:
+# every test of the tree has ended by now.
+rmdir "$(dirname "$(wine_server_dir)")" 2>/dev/null || true

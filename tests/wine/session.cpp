@@ -12,9 +12,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     int Count = 0;
     wchar_t** Arguments = CommandLineToArgvW(GetCommandLineW(), &Count);
     if (Arguments == nullptr || Count != 2) return 2;
-    // The first call that needs a message queue ties the thread to the desktop.
+    // The first call that needs a message queue ties the thread to the
+    // desktop; asking for the desktop's window starts it in a new prefix,
+    // where no wineboot has.
     MSG Message;
     PeekMessageW(&Message, nullptr, 0, 0, PM_NOREMOVE);
+    GetDesktopWindow();
     HANDLE Ready = CreateFileW(Arguments[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (Ready == INVALID_HANDLE_VALUE) return 1;
     CloseHandle(Ready);

@@ -1,4 +1,4 @@
-# Helpers for shell tests of GUI programs on the fixture's Xvfb. Source it:
+# Helpers for shell tests of GUI programs on a private Xvfb. Source it:
 #   source "$X11_LIB"
 # Every wait has a timeout and polls a condition; none sleeps for a fixed time.
 
@@ -16,6 +16,16 @@ x11_wait_for() {
         (($(date +%s%N) < deadline)) || return 1
         sleep 0.02
     done
+}
+
+# x11_need TOOL...: fails at once, naming them, if any of the tools is
+# missing, rather than after a wait that cannot end.
+x11_need() {
+    local tool missing=()
+    for tool; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+    ((${#missing[@]} == 0)) && return 0
+    echo "FAIL this test needs ${missing[*]}, not installed (README: Building by hand)"
+    exit 1
 }
 
 # The work area the servers' root window announces (_NET_WORKAREA: x, y,
@@ -93,6 +103,8 @@ x11_own_server_cleanup() {
 x11_start_xvfb() {
     local dir=$1 number
     shift
+    # What the helpers here call, in every window test.
+    x11_need Xvfb xdpyinfo xprop xdotool xrdb xwininfo import convert
     local screens=("$@")
     ((${#screens[@]})) || screens=(-screen 0 1280x1024x24)
     rm -f "$dir/xvfb.fifo"
