@@ -62,15 +62,19 @@ own() {
         exit 1
     fi
 }
-# field_text FILE: EdX2's text, copied by the field to the clipboard.
+# field_text FILE: EdX2's text, copied by the field to the clipboard. The
+# field has the focus already: a paste still on its way lands where the
+# cursor is when it comes, and a click would move the cursor.
 field_text() {
     # The field's copy takes the clipboard from a marker: once the marker's
     # owner is gone, the field has handled the paste and the copy after it,
     # and its text is there.
     own clipboard "$work/marker"
-    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+c
-    if ! x11_wait_for 10 owner_gone; then
-        echo "FAIL the field did not take the clipboard for its copy in 10 s"
+    xdotool key ctrl+a ctrl+c
+    # Wine's edit lays out a long text slowly, the more so on a machine
+    # busy with other tests: the bound is generous, the wait ends when done.
+    if ! x11_wait_for 60 owner_gone; then
+        echo "FAIL the field did not take the clipboard for its copy in 60 s"
         exit 1
     fi
     owner=

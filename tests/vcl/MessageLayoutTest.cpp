@@ -170,4 +170,24 @@ TEST(LayoutMessage, ShortTextsStayWhole) {
     EXPECT_EQ(L.Lines, std::vector<std::string>{Message("abc")});
 }
 
+TEST(WithLfBreaks, EachBreakBecomesOneLf) {
+    const struct {
+        const char* Name;
+        std::string_view Text;
+        std::string_view Expected;
+    } Cases[] = {
+        {"CR LF", "a\r\nb", "a\nb"},
+        {"CR alone", "a\rb", "a\nb"},
+        {"CR at the end", "a\r", "a\n"},
+        {"LF kept", "a\nb", "a\nb"},
+        {"CR then CR LF: two breaks", "\r\r\n", "\n\n"},
+        {"LF CR: two breaks", "\n\r", "\n\n"},
+        {"no break", "abc", "abc"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(WithLfBreaks(C.Text), C.Expected);
+    }
+}
+
 }  // namespace

@@ -215,3 +215,16 @@ TMessageLayout LayoutMessage(std::string_view Text, const TLayoutLimits& Limits,
     }
     return std::move(*Shorten(0, Shown.size()));
 }
+
+std::string WithLfBreaks(std::string_view Text) {
+    std::string Out;
+    Out.reserve(Text.size());
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] != '\r') {
+            Out += Text[I];
+        } else if (I + 1 == Text.size() || Text[I + 1] != '\n') {
+            Out += '\n';
+        }
+    }
+    return Out;
+}

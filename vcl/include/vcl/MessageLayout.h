@@ -15,6 +15,10 @@
 // U+FFFD. Valid text comes back unchanged.
 std::string ValidUtf8(std::string_view Bytes);
 
+// Text with each of its line breaks (CR LF, LF, and a CR alone, which
+// some fields keep) as one LF, the only break the layout knows.
+std::string WithLfBreaks(std::string_view Text);
+
 // The width of valid UTF-8 text, in whatever unit the limits use.
 using TMeasure = std::function<int(std::string_view)>;
 

@@ -393,21 +393,6 @@ class TWindowPeer : public TNativeWindow, public TWebPeer {
     int ReportedLeft_ = -1, ReportedTop_ = -1, ReportedWidth_ = -1, ReportedHeight_ = -1;
 };
 
-// Text with each of its line breaks (CR LF, LF, a CR alone) as one LF, the
-// only break the layout knows.
-std::string WithLfBreaks(std::string_view Text) {
-    std::string Out;
-    Out.reserve(Text.size());
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        if (Text[I] != '\r') {
-            Out += Text[I];
-        } else if (I + 1 == Text.size() || Text[I + 1] != '\n') {
-            Out += '\n';
-        }
-    }
-    return Out;
-}
-
 class TWebWidgetSet final : public TWidgetSet {
   public:
     virtual ~TWebWidgetSet() = default;

@@ -40,21 +40,6 @@ bool IsDialog(HWND Window) {
     return CompareStringOrdinal(Class, -1, L"#32770", -1, FALSE) == CSTR_EQUAL;
 }
 
-// Text with each of its line breaks as the box's text draws them (CR LF, LF,
-// and a CR alone) as one LF, the only break the layout knows.
-std::string WithLfBreaks(std::string_view Text) {
-    std::string Out;
-    Out.reserve(Text.size());
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        if (Text[I] != '\r') {
-            Out += Text[I];
-        } else if (I + 1 == Text.size() || Text[I + 1] != '\n') {
-            Out += '\n';
-        }
-    }
-    return Out;
-}
-
 // U+061C, U+200E, U+200F, U+202A … U+202E and U+2066 … U+2069.
 std::size_t BidiControls(std::wstring_view Text) {
     return static_cast<std::size_t>(std::count_if(Text.begin(), Text.end(), [](wchar_t C) {
