@@ -174,7 +174,12 @@ std::uint64_t Seed() {
     return text != nullptr ? std::strtoull(text, nullptr, 0) : 20261225;
 }
 
-constexpr int kPairs = 1000000;
+// EXTENDED_PAIRS=<n> sets how many (the sanitizer build, which is there for
+// undefined behaviour and runs ten times slower, takes a tenth).
+int Pairs() {
+    const char* text = std::getenv("EXTENDED_PAIRS");
+    return text != nullptr ? std::atoi(text) : 1000000;
+}
 
 TEST(ExtendedAgainstHardware, EveryOperationGivesTheSameBits) {
     if constexpr (!kLongDoubleIsX87) {
@@ -182,7 +187,8 @@ TEST(ExtendedAgainstHardware, EveryOperationGivesTheSameBits) {
     }
     Operands draw(Seed());
     int failures = 0;
-    for (int i = 0; i < kPairs && failures < 10; ++i) {
+    const int pairs = Pairs();
+    for (int i = 0; i < pairs && failures < 10; ++i) {
         // Exponents up to 16500 reach past the range (overflow, underflow);
         // products and quotients add them, so theirs stay lower.
         const std::int64_t limit = i % 2 == 0 ? 16500 : 8300;
@@ -203,7 +209,8 @@ TEST(ExtendedAgainstHardware, ConversionsAreExact) {
     }
     Operands draw(Seed() + 1);
     int failures = 0;
-    for (int i = 0; i < kPairs && failures < 10; ++i) {
+    const int pairs = Pairs();
+    for (int i = 0; i < pairs && failures < 10; ++i) {
         const std::string found = CheckConversions(draw.AnyDouble(), draw.AnyInt64());
         if (!found.empty()) {
             ADD_FAILURE() << found;
