@@ -76,7 +76,8 @@ all_gone() {
     [[ ! -e $installed && ! -e $menu ]] &&
         ! wine reg query "$uninstall_key" </dev/null >/dev/null 2>&1
 }
-x11_wait_for 30 all_gone && gone=yes || gone=no
+# Under Wine on a busy machine that has been seen to take over 30 s.
+x11_wait_for 120 all_gone && gone=yes || gone=no
 x11_check "uninstaller: files, menu entries and registration gone" yes "$gone"
 
 echo "$x11_failures failed"
