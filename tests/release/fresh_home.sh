@@ -31,13 +31,8 @@ home=$work/home
 mkdir "$home"
 touch "$work/stamp"
 # The desktop's own folders default to ones under the home folder.
-x11_start env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
+x11_start_window env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
     HOME="$home" "$@"
-win=$(x11_main_window "$x11_pid")
-if [[ -z $win ]]; then
-    echo "FAIL no window of the process started appeared"
-    exit 1
-fi
 "$close_request" "$win"
 x11_wait_exit "$x11_pid" 10 >"$work/status"
 x11_pid=

@@ -40,13 +40,8 @@ edx2=(520 70)
 button1=(532 128)
 limit=$((4 << 20))
 
-x11_start "$@" 2>"$work/stderr"
+x11_start_window "$@" 2>"$work/stderr"
 pid=$x11_pid
-win=$(x11_main_window "$pid") || true
-if [[ -z $win ]]; then
-    echo "FAIL no window of the process started appeared"
-    exit 1
-fi
 xdotool windowfocus --sync "$win"
 
 # own SELECTION FILE: xclip holds FILE as the selection until someone else

@@ -38,12 +38,7 @@ edx2=(520 70)
 edy2=(520 94)
 
 start() {
-    x11_start "$@"
-    win=$(x11_main_window "$x11_pid")
-    if [[ -z $win ]]; then
-        echo "FAIL no window of the process started appeared"
-        exit 1
-    fi
+    x11_start_window "$@"
     # No window manager gives the focus; the form itself puts it on Button1.
     xdotool windowfocus --sync "$win"
 }

@@ -55,12 +55,7 @@ shows_first() {
     [[ $(differing "$work/first.ppm" "$work/now.ppm" "${1:-}") == 0 ]]
 }
 
-x11_start "$@"
-win=$(x11_main_window "$x11_pid")
-if [[ -z $win ]]; then
-    echo "FAIL no window of the process started appeared"
-    exit 1
-fi
+x11_start_window "$@"
 
 x11_check "caption" '"Вариант 23"' "$(x11_prop "$win" _NET_WM_NAME)"
 # Without a window manager the X window is the client area. On Linux no

@@ -43,12 +43,7 @@ expect() {
     if x11_wait_for 10 "$@"; then x11_check "$name" yes yes; else x11_check "$name" yes no; fi
 }
 
-x11_start "$@"
-win=$(x11_main_window "$x11_pid")
-if [[ -z $win ]]; then
-    echo "FAIL no window of the process started appeared"
-    exit 1
-fi
+x11_start_window "$@"
 
 x11_check "caption, UTF-8 through UTF-16" '"Проба"' "$(x11_prop "$win" _NET_WM_NAME)"
 x11_check "client area 320 × 200" 320x200 "$(x11_geometry "$win" | cut -d+ -f1)"

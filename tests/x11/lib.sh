@@ -159,6 +159,18 @@ x11_start() {
     x11_pid=$!
 }
 
+# x11_start_window COMMAND [ARG...]: x11_start, then sets win to the
+# program's first visible top-level window; the test fails there if none
+# appears. Call it in this shell, not in $(...).
+x11_start_window() {
+    x11_start "$@"
+    win=$(x11_main_window "$x11_pid") || true
+    if [[ -z $win ]]; then
+        echo "FAIL no window of the process started appeared"
+        exit 1
+    fi
+}
+
 # x11_main_window PID [SECONDS]: prints the id of the first visible
 # top-level window of process PID, whatever its class: a Linux program's
 # WM_CLASS is its name, a Windows program's under Wine its file name.
