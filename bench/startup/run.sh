@@ -74,24 +74,8 @@ for ((r = 0; r < rounds; r++)); do
 done
 echo >&2
 
-median() { # median COLUMN FILE
-    cut -d' ' -f"$1" "$2" | sort -g | awk '{v[NR] = $1} END {
-        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-# ratios COLUMN A B: round by round, A's figure over B's.
-ratios() {
-    paste -d' ' <(cut -d' ' -f"$1" "$2") <(cut -d' ' -f"$1" "$3") | awk '{print $1 / $2}'
-}
-# differences COLUMN A B: round by round, A's figure less B's.
-differences() {
-    paste -d' ' <(cut -d' ' -f"$1" "$2") <(cut -d' ' -f"$1" "$3") | awk '{print $1 - $2}'
-}
-median_of() { sort -g | awk '{v[NR] = $1} END {
-    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# spread: "MEDIAN MIN MAX" of the numbers on standard input.
-spread() { sort -g | awk '{v[NR] = $1} END {
-    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    print m, v[1], v[NR] }'; }
+# shellcheck source=stats.sh
+source "$(dirname "$(readlink -f "$0")")/stats.sh"
 
 status=0
 printf '%d rounds, medians (ratios: medians of the per-round ratios)\n' "$rounds"

@@ -63,25 +63,19 @@ for ((r = 0; r < rounds; r++)); do
 done
 echo >&2
 
-# spread: "MEDIAN MIN MAX" of the numbers on standard input.
-spread() { sort -g | awk '{v[NR] = $1} END {
-    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    print m, v[1], v[NR] }'; }
-column() { cut -d' ' -f"$1" "$2"; }
+# shellcheck source=stats.sh
+source "$(dirname "$(readlink -f "$0")")/stats.sh"
 
 status=0
 printf 'Under Wine (%s), %d rounds, medians (ratios: medians of the per-round ratios)\n' \
     "$(wine --version 2>/dev/null)" "$rounds"
 printf '%-14s %10s %10s\n' program "map ms" "RSS KiB"
 for name in "${names[@]}"; do
-    printf '%-14s %10.2f %10d\n' "$name" "$(column 1 "$work/$name" | spread | cut -d' ' -f1)" \
-        "$(column 2 "$work/$name" | spread | cut -d' ' -f1)"
+    printf '%-14s %10.2f %10d\n' "$name" "$(median 1 "$work/$name")" "$(median 2 "$work/$name")"
 done
 for program in segclip varclip; do
-    read -r rt rt_min rt_max < <(paste -d' ' <(column 1 "$work/$program") \
-        <(column 1 "$work/floor") | awk '{print $1 / $2}' | spread)
-    read -r dm _ < <(paste -d' ' <(column 2 "$work/$program") <(column 2 "$work/floor") |
-        awk '{print $1 - $2}' | spread)
+    read -r rt rt_min rt_max < <(ratios 1 "$work/$program" "$work/floor" | spread)
+    dm=$(differences 2 "$work/$program" "$work/floor" | median_of)
     verdict=$(awk -v rt="$rt" -v lo="$rt_min" -v hi="$rt_max" -v dm="$dm" -v p="$program" 'BEGIN {
         printf "%s.exe: time %.2fx the bare Win32 window (%.2f-%.2f; target <= 1.10x), memory %+d KiB against it (target <= +1024)", p, rt, lo, hi, dm
         if (rt > 1.10 || dm > 1024) { print " OVER"; exit 1 } else print " ok" }') || status=1
