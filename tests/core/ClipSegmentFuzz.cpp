@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "FuzzBytes.h"
 #include "core/ClipSegment.h"
 #include "core/ClipWindow.h"
 #include "core/Point.h"
@@ -26,13 +26,6 @@ void Fail(const char* what, double a, double b, double c, double d, const TClipR
 
 bool InOrder(const TClipResult& r) {
     return !r.accepted || (0.0 <= r.tE && r.tE <= r.tL && r.tL <= 1.0);
-}
-
-template <class T>
-T Take(const std::uint8_t* data) {
-    T value;
-    std::memcpy(&value, data, sizeof value);
-    return value;
 }
 
 void FuzzInteger(const std::uint8_t* data) {

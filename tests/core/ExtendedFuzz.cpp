@@ -8,22 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "FuzzBytes.h"
 #include "X87Check.h"
 #include "core/Extended.h"
 
 namespace {
 
 static_assert(kLongDoubleIsX87, "the fuzz target compares with the x86 extended format");
-
-template <class T>
-T Take(const std::uint8_t* data) {
-    T value;
-    std::memcpy(&value, data, sizeof value);
-    return value;
-}
 
 Extended Operand(const std::uint8_t* data) {
     const bool negative = (data[0] & 1) != 0;
