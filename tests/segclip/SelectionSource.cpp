@@ -203,7 +203,7 @@ int Drop(Window Target, int X, int Y) {
                static_cast<long>(Intern("XdndActionCopy")));
     const Atom StatusAtom = Intern("XdndStatus");
     XEvent E;
-    while (Finished < 0 && Next(E, 20)) {
+    while (Finished < 0 && Next(E, 60)) {
         if (E.type == SelectionRequest) {
             Serve(E.xselectionrequest);
         } else if (IsFinished(E)) {

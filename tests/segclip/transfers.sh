@@ -83,7 +83,8 @@ for row in "${drops[@]}"; do
     set_field 9
     # shellcheck disable=SC2086 # the options, one word each
     source_start drop drop "$win" $((win_x + 550)) $((win_y + edx2[1])) "$work/$file" $options
-    if x11_wait_for 20 grep -q '^finished\|^no XdndFinished' "$work/drop.log"; then
+    # Two busy CPUs running many tests have taken over 20 s for a drop.
+    if x11_wait_for 60 grep -q '^finished\|^no XdndFinished' "$work/drop.log"; then
         x11_check "drop, $name: XdndFinished" "finished $accepted" "$(grep '^finished' "$work/drop.log")"
     else
         x11_check "drop, $name: XdndFinished" "finished $accepted" "$(tail -n1 "$work/drop.log")"
