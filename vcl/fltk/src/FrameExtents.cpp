@@ -5,6 +5,7 @@
 
 #include "EventWait.h"
 #include "Toolkit.h"
+#include "WindowProperty.h"
 
 namespace vcl_fltk {
 
@@ -13,20 +14,12 @@ namespace {
 // Whether the running window manager says it supports the hint Name.
 bool ManagerSupports(const char* Name) {
     const Atom Wanted = CachedAtom(Name);
-    Atom Type = None;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned long After = 0;
-    unsigned char* Data = nullptr;
+    const auto Supported = TWindowProperty::Read(RootWindow(fl_display, fl_screen),
+                                                 CachedAtom("_NET_SUPPORTED"), 4096, XA_ATOM);
     bool Found = false;
-    if (XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen),
-                           CachedAtom("_NET_SUPPORTED"), 0, 4096, False, XA_ATOM, &Type, &Format,
-                           &Count, &After, &Data) == Success &&
-        Data != nullptr) {
-        const auto* Atoms = reinterpret_cast<const Atom*>(Data);
-        for (unsigned long I = 0; I < Count && !Found; ++I)
-            Found = Atoms[I] == Wanted;
-        XFree(Data);
+    if (Supported) {
+        for (const long A : Supported->Longs())
+            Found = Found || static_cast<Atom>(A) == Wanted;
     }
     return Found;
 }
@@ -43,19 +36,11 @@ Bool ExtentsSet(Display* /*D*/, XEvent* E,
 TFrameExtents FrameExtentsOf(unsigned long Window) {
     TFrameExtents F;
     if (fl_display == nullptr || Window == 0) return F;
-    Atom Type = None;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned long After = 0;
-    unsigned char* Data = nullptr;
-    if (XGetWindowProperty(fl_display, Window, CachedAtom("_NET_FRAME_EXTENTS"), 0, 4, False,
-                           XA_CARDINAL, &Type, &Format, &Count, &After, &Data) == Success &&
-        Data != nullptr) {
-        if (Format == 32 && Count == 4) {
-            const auto* V = reinterpret_cast<const long*>(Data);
-            F = {V[0], V[1], V[2], V[3]};
-        }
-        XFree(Data);
+    const auto Extents =
+        TWindowProperty::Read(Window, CachedAtom("_NET_FRAME_EXTENTS"), 4, XA_CARDINAL);
+    if (Extents && Extents->Longs().size() == 4) {
+        const std::span<const long> V = Extents->Longs();
+        F = {V[0], V[1], V[2], V[3]};
     }
     return F;
 }
