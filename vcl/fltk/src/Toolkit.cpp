@@ -104,19 +104,6 @@ Fl_Color ToFl(TColor C) {
     return fl_rgb_color(GetRValue(C), GetGValue(C), GetBValue(C));
 }
 
-void DrawBitmap(const raster::Bitmap& B, int X, int Y, int W, int H) {
-    W = std::min(W, B.width());
-    H = std::min(H, B.height());
-    // In strips: the toolkit converts an image through a buffer as large as
-    // what it is given, which for a whole form would be most of a megabyte.
-    constexpr int Strip = 8;
-    const int Stride = B.width() * 3;
-    for (int Top = 0; Top < H; Top += Strip) {
-        const std::uint8_t* Row = B.data() + static_cast<std::size_t>(Top) * Stride;
-        fl_draw_image(Row, X, Y + Top, W, std::min(Strip, H - Top), 3, Stride);
-    }
-}
-
 unsigned long CachedAtom(const char* Name) {
     static std::map<std::string, Atom, std::less<>> Atoms;
     const auto Found = Atoms.find(Name);

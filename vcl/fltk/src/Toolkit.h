@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "raster/Bitmap.h"
 #include "vcl/Graphics.h"
 #include "vcl/Scale.h"
 
@@ -55,9 +54,6 @@ std::unique_ptr<W> MakeWidget(Args&&... A) {
     Fl_Group::current(nullptr);
     return Widget;
 }
-
-// Draws the top-left W × H pixels of B at (X, Y) of the current window.
-void DrawBitmap(const raster::Bitmap& B, int X, int Y, int W, int H);
 
 // An atom of the display, looked up once.
 unsigned long CachedAtom(const char* Name);
