@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Toolkit.h"
+#include "Display.h"
 #include "WindowProperty.h"
 
 // The backend's property read against a real server; what each case should

@@ -3,8 +3,8 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include "Atoms.h"
 #include "EventWait.h"
-#include "Toolkit.h"
 #include "WindowProperty.h"
 
 namespace vcl_fltk {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "Toolkit.h"
+#include "Atoms.h"
 #include "WindowProperty.h"
 
 namespace vcl_fltk {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "Toolkit.h"
+#include "Atoms.h"
 #include "WindowProperty.h"
 
 // The widget the toolkit hands a drop's text to: it exports it but declares

@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "Atoms.h"
 #include "ErrorBox.h"
 #include "Toolkit.h"
 
