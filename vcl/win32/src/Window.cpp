@@ -1,8 +1,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "Peer.h"
+#include "CanvasPaint.h"
+#include "ChildPeer.h"
+#include "Colours.h"
+#include "DesktopScale.h"
+#include "HandlePeer.h"
+#include "MessageTarget.h"
+#include "Program.h"
+#include "WideText.h"
 #include "WidgetSet.h"
+#include "WindowClasses.h"
 
 namespace vcl_win32 {
 
@@ -21,7 +29,7 @@ DWORD StyleOf(const TWindowStyle& S) {
     return Style;
 }
 
-class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget {
+class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTarget {
   public:
     explicit TWindowPeer(TNativeWindow::TEvents& Events) : Events_(Events) {
         Handle_ = CreateOwn(FormClass, DefaultStyle, FormExStyle, nullptr);
