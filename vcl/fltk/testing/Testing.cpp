@@ -1,5 +1,5 @@
 // The part of the test support that works the FLTK backend's widgets.
-#include "vcl/Testing.h"
+#include "vcl/BackendTesting.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>

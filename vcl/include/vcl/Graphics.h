@@ -55,8 +55,9 @@ class TBrush {
     TColor Color = clWhite;
 };
 
-// One drawing call as the canvas reports it: the call, its coordinates, and
-// the pen and brush in force at that call.
+// One drawing call as the canvas reports it to OnChange: the call, its
+// coordinates, and the pen and brush in force at that call. For tests only
+// (Testing::TCanvasRecorder); the programs never look.
 enum class TCanvasOperationKind { MoveTo, LineTo, Rectangle };
 
 struct TCanvasOperation {
@@ -113,7 +114,8 @@ class TCanvas : public TObject {
     TProperty<TCanvas, TPoint> PenPos{this, &TCanvas::GetPenPos, &TCanvas::SetPenPos};
 
     // Fired after each MoveTo, LineTo and Rectangle with the call and the
-    // part of the bitmap it may have changed.
+    // part of the bitmap it may have changed. For tests only: the recorder
+    // of vcl/Testing.h sets it; the owner is told through Repaint.
     std::function<void(const TCanvasOperation& Op, const TRect& Changed)> OnChange;
 
     // The pixel at (X, Y); clNone outside the bitmap.

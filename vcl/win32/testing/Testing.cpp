@@ -1,5 +1,5 @@
 // The part of the test support that works the Win32 backend's windows.
-#include "vcl/Testing.h"
+#include "vcl/BackendTesting.h"
 
 #include <algorithm>
 #include <chrono>
