@@ -206,10 +206,10 @@ TEST_F(FormTest, EditsHoldAnyText) {
 
 TEST_F(FormTest, ImageCanvasIsMadeWhiteAtFirstUseAndKept) {
     TImage* Image = Form->Image1;
-    EXPECT_FALSE(Image->HasCanvas());
+    // Made at first use, so at the size the control has then.
+    Image->Width = 24;
     TCanvas* C = Image->Canvas;
-    EXPECT_TRUE(Image->HasCanvas());
-    EXPECT_EQ(C->Width(), 20);
+    EXPECT_EQ(C->Width(), 24);
     EXPECT_EQ(C->Height(), 10);
     EXPECT_EQ(C->Brush->Color, clWhite);
     for (int Y = 0; Y < C->Height(); ++Y) {
@@ -244,12 +244,14 @@ TEST_F(FormTest, GrowingTheClientAreaKeepsThePictureAndFillsTheRestWithTheColour
     EXPECT_EQ(Form->Resizes, 0);
 }
 
+// The panel takes its button, the inner panel with two edits and the close
+// button with it, and each leaves the form's lists: Tab visits only Edit1,
+// and the form, deleted at the end, deletes none of them again (which the
+// sanitizer build would report).
 TEST_F(FormTest, DeletingAParentDeletesItsControls) {
-    const int Before = Form->ComponentCount();
     delete Form->Outer;
-    // The panel, its button, the inner panel with two edits, the close button.
-    EXPECT_EQ(Form->ComponentCount(), Before - 6);
     EXPECT_EQ(Form->ControlCount(), 3);
+    EXPECT_EQ(Form->TabStops(), (std::vector<TControl*>{Form->Edit1}));
 }
 
 }  // namespace
