@@ -1,6 +1,4 @@
 // The part of the test support that works the FLTK backend's widgets.
-#include "vcl/BackendTesting.h"
-
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 #include <FL/Fl_Input_.H>
@@ -14,6 +12,7 @@
 
 #include "ErrorBox.h"
 #include "Toolkit.h"
+#include "vcl/BackendTesting.h"
 
 namespace Testing {
 

@@ -1,6 +1,4 @@
 // The part of the test support that works the Win32 backend's windows.
-#include "vcl/BackendTesting.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +10,7 @@
 
 #include "Peer.h"
 #include "Toolkit.h"
+#include "vcl/BackendTesting.h"
 
 namespace Testing {
 
