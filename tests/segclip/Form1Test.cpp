@@ -16,15 +16,7 @@ namespace {
 
 using Form1Test = Form1Fixture;
 
-// Where a control shows in the form's client area: its place within its
-// parents added up.
-TRect OnForm(const TControl& C) {
-    TRect R{C.Left, C.Top, C.Left + C.Width, C.Top + C.Height};
-    for (const TWinControl* P = C.Parent; P != nullptr && P->Parent != nullptr; P = P->Parent) {
-        R = {R.Left + P->Left, R.Top + P->Top, R.Right + P->Left, R.Bottom + P->Top};
-    }
-    return R;
-}
+using Testing::ClientPlace;
 
 TEST_F(Form1Test, TheFormIsAFixedMaroonWindowCentredOnTheDesktop) {
     EXPECT_EQ(Form1->Caption, "Кирус-Бек");
@@ -46,7 +38,7 @@ TEST_F(Form1Test, TheFormIsAFixedMaroonWindowCentredOnTheDesktop) {
 TEST_F(Form1Test, ThePanelHoldsTheFieldsBesideTheirLabelsRightOfThePicture) {
     const TForm1& F = *Form1;
     ASSERT_EQ(F.ControlCount(), 1);
-    const TRect Panel = OnForm(*F.Panel1);
+    const TRect Panel = ClientPlace(*F.Panel1);
     EXPECT_GT(Panel.Left, 430);
     EXPECT_LE(Panel.Right, 631);
 
@@ -66,8 +58,8 @@ TEST_F(Form1Test, ThePanelHoldsTheFieldsBesideTheirLabelsRightOfThePicture) {
     int Above = Panel.Top;
     for (const auto& R : Rows) {
         SCOPED_TRACE(R.Name);
-        const TRect L = OnForm(*R.Label);
-        const TRect E = OnForm(*R.Field);
+        const TRect L = ClientPlace(*R.Label);
+        const TRect E = ClientPlace(*R.Field);
         EXPECT_EQ(R.Label->Caption, R.Caption);
         EXPECT_EQ(R.Field->Text, R.Text);
         EXPECT_EQ(L.Top, E.Top + R.Lower);
@@ -82,8 +74,8 @@ TEST_F(Form1Test, ThePanelHoldsTheFieldsBesideTheirLabelsRightOfThePicture) {
     EXPECT_EQ(F.BitBtn1->Caption, "Выход");
     EXPECT_EQ(F.BitBtn1->Kind, bkClose);
     // The exit button starts 8 pixels left of the panel: its left end hidden.
-    EXPECT_EQ(OnForm(*F.BitBtn1).Left, Panel.Left - 8);
-    EXPECT_GE(OnForm(*F.Button1).Top, Above) << "the clip button below the fields";
+    EXPECT_EQ(ClientPlace(*F.BitBtn1).Left, Panel.Left - 8);
+    EXPECT_GE(ClientPlace(*F.Button1).Top, Above) << "the clip button below the fields";
     EXPECT_EQ(F.TabStops(),
               (std::vector<TControl*>{F.Button1, F.EdY1, F.EdX2, F.EdY2, F.EdX1, F.BitBtn1}));
 }

@@ -37,6 +37,10 @@ class TCanvasRecorder {
 // Application->HandleException. Needs no display.
 void Click(TControl& Control);
 
+// Where the control shows in its form's client area: its bounds moved by
+// those of every parent below the form, in the layer's pixels.
+TRect ClientPlace(const TControl& Control);
+
 // The control of the main form that has the keyboard focus, or nullptr
 // (also when the focus is in a message box).
 TControl* FocusedControl();
