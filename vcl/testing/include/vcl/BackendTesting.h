@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "raster/Bitmap.h"
 #include "vcl/Forms.h"
 
 // The part of the test support each backend defines for itself
@@ -61,6 +62,11 @@ void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook);
 // text in (an edit's, a button's or label's caption), as the toolkit made
 // it for the control. Needs no display on X11.
 int FontHeight(const TControl& Control);
+
+// The control as it shows on screen, in device pixels, once what is pending
+// has been drawn: its widget's (window's) own area, what lies over it
+// included. Needs the form shown.
+raster::Bitmap ControlPixels(const TControl& Control);
 
 // The native window of a shown form (X window, HWND), once the system shows
 // it (on X11: viewable on the server, so other clients can use it), else 0.
