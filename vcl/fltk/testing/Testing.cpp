@@ -1,7 +1,6 @@
 // The part of the test support that works the FLTK backend's widgets.
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
-#include <FL/Fl_Input_.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -154,13 +153,6 @@ void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook) {
     Fl::remove_check(WatchBoxes);
     MessageBoxHook = std::move(Hook);
     if (MessageBoxHook) Fl::add_check(WatchBoxes);
-}
-
-int FontHeight(const TControl& Control) {
-    const auto& Widget = dynamic_cast<const Fl_Widget&>(Control.Handle());
-    // The toolkit's font sizes are pixels; an edit's text is not its label.
-    if (const auto* Input = dynamic_cast<const Fl_Input_*>(&Widget)) return Input->textsize();
-    return Widget.labelsize();
 }
 
 raster::Bitmap ControlPixels(const TControl& Control) {

@@ -273,20 +273,6 @@ void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook) {
     }
 }
 
-int FontHeight(const TControl& Control) {
-    HWND Window = dynamic_cast<const vcl_win32::TPlaced&>(Control.Handle()).Handle();
-    const auto Font = reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0));
-    // The font the system made of what was asked: its characters' height is
-    // the cell's less the leading above them.
-    HDC DC = GetDC(Window);
-    HGDIOBJ Old = SelectObject(DC, Font);
-    TEXTMETRICW Metrics{};
-    GetTextMetricsW(DC, &Metrics);
-    SelectObject(DC, Old);
-    ReleaseDC(Window, DC);
-    return Metrics.tmHeight - Metrics.tmInternalLeading;
-}
-
 raster::Bitmap ControlPixels(const TControl& Control) {
     HWND Window = dynamic_cast<const vcl_win32::TPlaced&>(Control.Handle()).Handle();
     RedrawWindow(Window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

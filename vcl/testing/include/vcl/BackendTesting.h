@@ -58,11 +58,6 @@ void Dismiss(const TMessageBox& Box);
 // anything later) closes the box. An empty hook removes it.
 void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook);
 
-// The height in pixels of the characters of the font the control shows its
-// text in (an edit's, a button's or label's caption), as the toolkit made
-// it for the control. Needs no display on X11.
-int FontHeight(const TControl& Control);
-
 // The control as it shows on screen, in device pixels, once what is pending
 // has been drawn: its widget's (window's) own area, what lies over it
 // included. Needs the form shown.
