@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "DrawnText.h"
 #include "System.h"
 #include "TestForms.h"
 #include "vcl/Forms.h"
@@ -17,13 +18,18 @@ namespace {
 TEST(Win32ScaleChange, TheFormTakesTheNewScaleAtThePlaceTheSystemSuggests) {
     TTestForm* Form = nullptr;
     Application->CreateForm(TestFormDescription, Form);
+    // Its glyph would move with the caption.
+    Form->BitBtn1->Kind = bkCustom;
     Form->Show();
     ASSERT_TRUE(Testing::PumpUntil([Form] { return Testing::WindowId(*Form) != 0; }, 10));
     // The window's handle travels as its id.
     const auto Window = reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
         static_cast<std::uintptr_t>(Testing::WindowId(*Form)));
     ASSERT_EQ(Form->Scale(), TScale{96});
-    ASSERT_EQ(Testing::FontHeight(*Form->Button1), 11);
+    const TRowRange Before = CapitalRowsAt(1);
+    const int Rows = CapitalRows(*Form, *Form->Button1);
+    ASSERT_GE(Rows, Before.Least);
+    ASSERT_LE(Rows, Before.Most);
 
     RECT Suggested{340, 260, 340 + 620, 260 + 450};
     SendMessageW(Window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&Suggested));
@@ -34,9 +40,13 @@ TEST(Win32ScaleChange, TheFormTakesTheNewScaleAtThePlaceTheSystemSuggests) {
     GetWindowRect(Window, &Outer);
     EXPECT_EQ(Outer.left, 340);
     EXPECT_EQ(Outer.top, 260);
+    // The text drawn anew at twice the height.
+    const TRowRange After = CapitalRowsAt(2);
     for (const TNamedControl& C : TextControls(*Form)) {
         SCOPED_TRACE(C.Name);
-        EXPECT_EQ(Testing::FontHeight(*C.Control), 22);
+        const int Rows = CapitalRows(*Form, *C.Control);
+        EXPECT_GE(Rows, After.Least);
+        EXPECT_LE(Rows, After.Most);
     }
     delete Form;
 }
