@@ -56,6 +56,13 @@ def wait(d, what, timeout=10):
         return None
 
 
+def box(d, el):
+    """The element's box in the page's CSS pixels (WebDriver's rect leaves
+    out the transforms of the element's ancestors)."""
+    return d.execute_script("const r = arguments[0].getBoundingClientRect();"
+                            " return {x: r.x, y: r.y, width: r.width, height: r.height}", el)
+
+
 def open_page(d, site, name):
     d.get(f"file://{site}/{name}.html")
     shown = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-window:not([hidden])"))
@@ -115,27 +122,35 @@ def screen_rgb(d):
     return parse_ppm(ppm)
 
 
+# The canvas's opaque pixels as RGB, the others as None.
+READ_OPAQUE = """
+const [c, w, h] = arguments;
+const d = c.getContext('2d').getImageData(0, 0, w, h).data;
+let s = '';
+for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2], d[i + 3]);
+return btoa(s);
+"""
+
+
 def on_screen(d, canvas, w, h, ratio):
-    """How many of the canvas's pixels in (0, 0, w, h) differ on the screen,
-    where the canvas shows: at its layout box in device pixels, which Blink
-    may paint one device pixel off (a box at a half CSS pixel)."""
-    want = canvas_rgb(d, canvas, 0, 0, w, h)
-    box = d.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]",
-                           canvas)
+    """How many of the canvas's opaque pixels in (0, 0, w, h) differ on the
+    screen at its layout box in device pixels: none where the bitmap is shown
+    one to one, on the device's grid."""
+    rgba = base64.b64decode(d.execute_script(READ_OPAQUE, canvas, w, h))
+    at = box(d, canvas)
     sw, _, screen = screen_rgb(d)
-    x, y = round(box[0] * ratio), round(box[1] * ratio)
-    return min(differing(want, crop(sw, screen, x + dx, y + dy, w, h))
-               for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    shown = crop(sw, screen, round(at["x"] * ratio), round(at["y"] * ratio), w, h)
+    return sum(1 for p in range(w * h)
+               if rgba[4 * p + 3] == 255 and rgba[4 * p:4 * p + 3] != shown[3 * p:3 * p + 3])
 
 
-def sharp(d, canvas, w, h, ratio):
-    # At a fractional ratio Blink lays a box out in 1/64 CSS pixels, which
-    # misses the device-pixel grid: the web backend does not yet place its
-    # canvases so that they hit it.
-    if ratio != int(ratio):
-        print(f"not checked at {ratio}: the picture reaches the screen pixel for pixel")
-        return
-    check("the picture reaches the screen pixel for pixel", 0, on_screen(d, canvas, w, h, ratio))
+def sharp(d, canvas, w, h, ratio, what="the picture"):
+    check(f"{what} reaches the screen pixel for pixel", 0, on_screen(d, canvas, w, h, ratio))
+
+
+def sharp_whole(d, css, ratio, what):
+    c = d.find_element(By.CSS_SELECTOR, css)
+    sharp(d, c, c.get_property("width"), c.get_property("height"), ratio, what)
 
 
 def dialog_text(d):
@@ -155,15 +170,16 @@ def segclip(site, pictures, clicks, ratio):
         canvas = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
         window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
         # Centred in the page, frame and all (the page is 1000 × 700).
-        outer = [round(window.rect["width"] * ratio), round(window.rect["height"] * ratio)]
+        at = box(d, window)
+        outer = [round(at["width"] * ratio), round(at["height"] * ratio)]
         check("centred in the page", [(round(1000 * ratio) - outer[0]) // 2,
                                       (round(700 * ratio) - outer[1]) // 2],
-              [round(window.rect["x"] * ratio), round(window.rect["y"] * ratio)])
+              [round(at["x"] * ratio), round(at["y"] * ratio)])
         check("canvas in device pixels", [device(631, ratio), device(255, ratio)],
               [canvas.get_property("width"), canvas.get_property("height")])
         edits = d.find_elements(By.CSS_SELECTOR, ".vcl-edit")
         # The panel's edits in their place: X1, Y1, X2, Y2 from the top.
-        edits.sort(key=lambda e: e.rect["y"])
+        edits.sort(key=lambda e: box(d, e)["y"])
         buttons = d.find_elements(By.CSS_SELECTOR, ".vcl-window .vcl-button")
         clip = next(b for b in buttons if "Отсечь" in b.text)
         leave = next(b for b in buttons if "Выход" in b.text)
@@ -215,9 +231,11 @@ def segclip(site, pictures, clicks, ratio):
             check(f"{how} bad text: the box's title", "segclip", d.execute_script(
                 "return document.querySelector('dialog[open] .vcl-caption').textContent"))
             inside = d.execute_script("""
-                const r = document.querySelector('dialog[open]').getBoundingClientRect();
+                const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
                 return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;""")
             check(f"{how} bad text: the box within the page", True, inside)
+            if how == "typed":
+                sharp_whole(d, "dialog[open] .vcl-box-icon", ratio, "the box's icon")
             check(f"{how} bad text: OK has the focus", "OK",
                   d.execute_script("return document.activeElement.textContent"))
             ActionChains(d).send_keys(key).perform()
@@ -245,7 +263,7 @@ def segclip(site, pictures, clicks, ratio):
             order.append(d.execute_script(
                 "const a = document.activeElement; return a.value !== undefined && a.tagName === 'INPUT'"
                 " ? 'edit@' + Math.round(a.getBoundingClientRect().top) : a.textContent"))
-        tops = [f"edit@{round(e.rect['y'])}" for e in edits]
+        tops = [f"edit@{round(box(d, e)['y'])}" for e in edits]
         check("Tab order", [tops[1], tops[2], tops[3], tops[0], "Выход", "Отсечь отрезок"], order)
 
         ActionChains(d).click(leave).perform()
@@ -268,7 +286,7 @@ def varclip(site, pixels, ratio):
         window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
         # At its outer Left/Top, frame included, as on the desktop.
         check("placed at (192, 124), 563 × 339", [192, 124, 563, 339],
-              [round(window.rect[k]) for k in ("x", "y", "width", "height")])
+              [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
         image = d.find_element(By.CSS_SELECTOR, ".vcl-image")
         # Nothing over the form's canvas there, which is the form's face.
         form = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
@@ -296,6 +314,7 @@ def varclip(site, pixels, ratio):
         check("more clicks leave every pixel the same", 0,
               differing(first, canvas_rgb(d, image, 0, 0, w, h)))
         sharp(d, image, w, h, ratio)
+        sharp_whole(d, ".vcl-window .vcl-close canvas", ratio, "the close box's cross")
         if ratio == 1:
             # Zoomed to 200 % (the same screen, half as many CSS pixels): the
             # form is laid out anew, the picture kept, each pixel now two by two.
@@ -309,7 +328,7 @@ def varclip(site, pixels, ratio):
                 check("the picture kept at the new ratio", 0,
                       differing(doubled, canvas_rgb(d, image, 0, 0, 2 * w, 2 * h)))
                 check("the window keeps its place and size", [192, 124, 563, 339],
-                      [round(window.rect[k]) for k in ("x", "y", "width", "height")])
+                      [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
         ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
         ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
         check("the close box ends the program", True, bool(ended))
