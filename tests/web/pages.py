@@ -189,25 +189,26 @@ def segclip(site, pictures, clicks, ratio):
                 ActionChains(d).click(e).key_down(Keys.CONTROL).send_keys("a") \
                     .key_up(Keys.CONTROL).send_keys(t).perform()
 
+        # Left of the panel, where the canvas shows whole, as on the desktop.
+        seen = [device(455, ratio), device(255, ratio)]
+
         def shows(name):
             w, h, want = read_ppm(f"{pictures}/{name}.ppm")
-            # Left of the panel, where the canvas shows whole, as on the desktop.
-            want = crop(w, want, 0, 0, 455, 255)
-            return lambda d: differing(want, canvas_rgb(d, canvas, 0, 0, 455, 255)) == 0, want
+            want = crop(w, want, 0, 0, *seen)
+            return lambda d: differing(want, canvas_rgb(d, canvas, 0, 0, *seen)) == 0, want
 
-        if ratio == 1:
-            with open(clicks) as table:
-                for line in table:
-                    row = line.split()
-                    if not row or row[0].startswith("#"):
-                        continue
-                    fields(*row[1:5])
-                    ActionChains(d).click(clip).perform()
-                    ok, want = shows(row[0])
-                    got = wait(d, ok)
-                    check(f"click {row[0]}: the oracle's picture", "0 pixels differ",
-                          "0 pixels differ" if got else
-                          f"{differing(want, canvas_rgb(d, canvas, 0, 0, 455, 255))} pixels differ")
+        with open(clicks) as table:
+            for line in table:
+                row = line.split()
+                if not row or row[0].startswith("#"):
+                    continue
+                fields(*row[1:5])
+                ActionChains(d).click(clip).perform()
+                ok, want = shows(row[0])
+                got = wait(d, ok)
+                check(f"click {row[0]}: the oracle's picture", "0 pixels differ",
+                      "0 pixels differ" if got else
+                      f"{differing(want, canvas_rgb(d, canvas, 0, 0, *seen))} pixels differ")
 
         # A bad field, typed and pasted: the box, within the page, its text
         # ending as the layer's; the field keeps its text; Escape, then Enter
@@ -246,13 +247,9 @@ def segclip(site, pictures, clicks, ratio):
 
         fields("-1", "1", "9", "3")
         ActionChains(d).click(clip).perform()
-        if ratio == 1:
-            ok, _ = shows("crossing_left_right")
-            check("after the box, the next click draws", True, bool(wait(d, ok)))
-        else:
-            wait(d, lambda d: canvas_rgb(d, canvas, round(230 * ratio), round(110 * ratio), 1, 1)
-                 == b"\0\0\0")
-        sharp(d, canvas, device(455, ratio), device(255, ratio), ratio)
+        ok, _ = shows("crossing_left_right")
+        check("after the box, the next click draws", True, bool(wait(d, ok)))
+        sharp(d, canvas, *seen, ratio)
 
         # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
         # and round to the clip button; entering a field selects its text.
@@ -266,12 +263,37 @@ def segclip(site, pictures, clicks, ratio):
         tops = [f"edit@{round(box(d, e)['y'])}" for e in edits]
         check("Tab order", [tops[1], tops[2], tops[3], tops[0], "Выход", "Отсечь отрезок"], order)
 
+        # Three ways out, each as the exit button: the window goes, one line
+        # says so, and a reload starts the program again.
+        def ends(how):
+            ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
+            check(f"{how} ends the program", True, bool(ended))
+            check(f"{how}: the window goes", 0,
+                  len(d.find_elements(By.CSS_SELECTOR, ".vcl-window")))
+            if ended:
+                check(f"{how}: the page says so in one line",
+                      [True, 1], ["обновите" in ended[0].text, len(ended[0].text.splitlines())])
+
+        def restart():
+            d.refresh()
+            return bool(wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-window:not([hidden])")))
+
         ActionChains(d).click(leave).perform()
-        ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
-        check("the exit button ends the program", True, bool(ended))
-        check("its window goes", 0, len(d.find_elements(By.CSS_SELECTOR, ".vcl-window")))
-        if ended:
-            check("the page says so in one line", True, "обновите" in ended[0].text)
+        ends("the exit button")
+        check("a reload starts it again", True, restart())
+        focus = wait(d, lambda d: d.execute_script(
+            "return document.activeElement.textContent.includes('Отсечь')"))
+        for _ in range(5):
+            if d.execute_script("return document.activeElement.textContent") == "Выход":
+                break
+            ActionChains(d).send_keys(Keys.TAB).perform()
+        check("Tab reaches the exit button", [True, "Выход"],
+              [bool(focus), d.execute_script("return document.activeElement.textContent")])
+        ActionChains(d).send_keys(Keys.SPACE).perform()
+        ends("Space on the exit button")
+        restart()
+        ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+        ends("the close box")
     finally:
         d.quit()
 
