@@ -237,6 +237,19 @@ def segclip(site, pictures, clicks, ratio):
             check(f"{how} bad text: the box within the page", True, inside)
             if how == "typed":
                 sharp_whole(d, "dialog[open] .vcl-box-icon", ratio, "the box's icon")
+            if how == "typed" and ratio == 1:
+                # Zoomed to 200 % and back while it is open: the box follows.
+                icon = d.find_element(By.CSS_SELECTOR, "dialog[open] .vcl-box-icon")
+                for zoom, css in ((2, (500, 350)), (1, (1000, 700))):
+                    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": css[0], "height": css[1], "deviceScaleFactor": zoom, "mobile": False})
+                    check(f"the box re-scaled at {zoom * 100} %", True,
+                          bool(wait(d, lambda d: icon.get_property("width") == 32 * zoom)))
+                    sharp_whole(d, "dialog[open] .vcl-box-icon", zoom, f"at {zoom * 100} %, the box's icon")
+                    check(f"at {zoom * 100} %, the box centred", True, d.execute_script("""
+                        const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+                        return Math.abs(r.left + r.right - innerWidth) <= 1
+                            && Math.abs(r.top + r.bottom - innerHeight) <= 1;"""))
             check(f"{how} bad text: OK has the focus", "OK",
                   d.execute_script("return document.activeElement.textContent"))
             ActionChains(d).send_keys(key).perform()

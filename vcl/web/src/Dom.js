@@ -13,6 +13,7 @@ var VclWeb = {
   queue: [],
   wake: null,
   current: null,
+  refitBox: null,
   mainTitleSet: false,
   ratio() { return window.devicePixelRatio || 1; },
   css(v) { return v + 'px'; },
@@ -130,6 +131,8 @@ var VclWeb = {
       if (VclWeb.ratio() === VclWeb.lastRatio) return;
       VclWeb.lastRatio = VclWeb.ratio();
       VclWeb.unscale(VclWeb.stage());
+      // The module waits while the box is open: the box follows at once.
+      if (VclWeb.refitBox) VclWeb.refitBox();
       VclWeb.push({kind: 6});
     };
     window.addEventListener('resize', changed);
@@ -366,43 +369,30 @@ var VclWeb = {
   },
 
   // The error box; resolves once dismissed, its lines shown as text only.
-  // Its metrics are the Windows box's at the page's scale.
+  // Its metrics are the Windows box's at the page's scale, FONT and UNIT (a
+  // line's width) the layer's at the scale it opens at; a new ratio scales
+  // them all, as it does a window.
   errorBox(title, lines, font, unit) {
-    const ppi = Math.round(VclWeb.ratio() * 96);
-    const px = n => VclWeb.css(Math.floor((n * ppi) / 96 + 0.5));
     // The dialog is the page's top layer, out of the stage: it is a stage
     // of its own, the box in it.
     const d = document.createElement('dialog');
     d.className = 'vcl-modal';
-    VclWeb.unscale(d);
     const box = document.createElement('div');
     box.className = 'vcl-box';
-    box.style.fontSize = VclWeb.css(font);
-    box.style.setProperty('--vcl-line', VclWeb.css(unit));
     const bar = document.createElement('div');
     bar.className = 'vcl-title';
-    bar.style.margin = `${px(3)} ${px(3)} 0`;
-    bar.style.height = px(18);
     const caption = document.createElement('span');
     caption.className = 'vcl-caption';
     caption.textContent = title;
     const close = VclWeb.closeBox();
-    close.style.width = VclWeb.css(16 * unit);
-    close.style.height = VclWeb.css(14 * unit);
-    VclWeb.drawCross(close.firstChild, unit);
     close.addEventListener('click', () => d.close());
     bar.append(caption, close);
     const body = document.createElement('div');
     body.className = 'vcl-box-body';
-    body.style.gap = px(11);
-    body.style.padding = `${px(11)} ${px(11)} 0`;
     const icon = document.createElement('canvas');
     icon.className = 'vcl-box-icon';
-    VclWeb.drawErrorIcon(icon, 32 * unit);
     const text = document.createElement('div');
     text.className = 'vcl-box-text';
-    text.style.lineHeight = px(13);
-    text.style.paddingTop = px(2);
     for (const line of lines) {
       const l = document.createElement('div');
       l.textContent = line;
@@ -411,13 +401,10 @@ var VclWeb = {
     body.append(icon, text);
     const row = document.createElement('div');
     row.className = 'vcl-box-buttons';
-    row.style.padding = `${px(11)} 0`;
     const ok = document.createElement('button');
     ok.type = 'button';
     ok.className = 'vcl-button';
     ok.textContent = 'OK';
-    ok.style.width = px(75);
-    ok.style.height = px(23);
     ok.addEventListener('click', () => d.close());
     row.appendChild(ok);
     box.append(bar, body, row);
@@ -426,11 +413,41 @@ var VclWeb = {
     d.addEventListener('keydown', e => {
       if (e.key === 'Enter' && e.target !== ok) { e.preventDefault(); d.close(); }
     });
+
+    const opened = Math.round(VclWeb.ratio() * 96);
+    const fit = () => {
+      const ppi = Math.round(VclWeb.ratio() * 96);
+      const n = v => Math.floor((v * ppi) / 96 + 0.5);
+      const px = v => VclWeb.css(n(v));
+      const line = Math.max(1, Math.floor((unit * ppi) / opened + 0.5));
+      VclWeb.unscale(d);
+      box.style.fontSize = VclWeb.css(Math.floor((font * ppi) / opened + 0.5));
+      box.style.setProperty('--vcl-line', VclWeb.css(line));
+      bar.style.margin = `${px(3)} ${px(3)} 0`;
+      bar.style.height = px(18);
+      close.style.width = VclWeb.css(16 * line);
+      close.style.height = VclWeb.css(14 * line);
+      VclWeb.drawCross(close.firstChild, line);
+      body.style.gap = px(11);
+      body.style.padding = `${px(11)} ${px(11)} 0`;
+      VclWeb.drawErrorIcon(icon, 32 * line);
+      text.style.lineHeight = px(13);
+      text.style.paddingTop = px(2);
+      row.style.padding = `${px(11)} 0`;
+      ok.style.width = px(75);
+      ok.style.height = px(23);
+      VclWeb.centre(box);
+    };
     document.body.appendChild(d);
     return new Promise(resolve => {
-      d.addEventListener('close', () => { d.remove(); resolve(); });
+      d.addEventListener('close', () => {
+        VclWeb.refitBox = null;
+        d.remove();
+        resolve();
+      });
       d.showModal();
-      VclWeb.centre(box);
+      fit();
+      VclWeb.refitBox = fit;
       ok.focus();
     });
   },
