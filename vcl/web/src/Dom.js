@@ -343,8 +343,8 @@ var VclWeb = {
     }
   },
 
-  // The widths of text in the error box's font, in device pixels, as the
-  // desktop's pixels are.
+  // The width of text in the error box's font of FONT pixels, in pixels: on
+  // a stage both are device pixels.
   measure(text, font) {
     const g = VclWeb.measurer || (VclWeb.measurer = document.createElement('canvas').getContext('2d'));
     g.font = font + 'px ' + getComputedStyle(document.body).getPropertyValue('--vcl-font');
