@@ -3,9 +3,11 @@
 # with real input (WebDriver's actions are the browser's mouse and key
 # events; pasting is the DevTools protocol's Input.insertText), from the
 # same tables as the X11 and Wine tests: segclip's clicks checked in the
-# canvas's pixels against the oracle's pictures, a bad field's error box
-# and its keys, Tab order, the exit button and the close box; varclip's
-# picture and its close box. Every wait is on a condition, with a timeout.
+# canvas's pixels against the oracle's pictures at the page's scale, a bad
+# field's error box and its keys, Tab order, the exit button (clicked, and
+# with Space) and the close box; varclip's picture and its close box; the
+# screen's pixels against the canvases'. Every wait is on a condition, with
+# a timeout.
 #   pages.py segclip SITE PICTURES CLICKS RATIO
 #   pages.py varclip SITE PIXELS RATIO
 import base64
@@ -122,7 +124,7 @@ def screen_rgb(d):
     return parse_ppm(ppm)
 
 
-# The canvas's opaque pixels as RGB, the others as None.
+# The canvas's pixels as RGBA: the glyphs' have see-through ones.
 READ_OPAQUE = """
 const [c, w, h] = arguments;
 const d = c.getContext('2d').getImageData(0, 0, w, h).data;
