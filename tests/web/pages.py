@@ -242,6 +242,7 @@ def segclip(site, pictures, clicks, ratio):
             if how == "typed" and ratio == 1:
                 # Zoomed to 200 % and back while it is open: the box follows.
                 icon = d.find_element(By.CSS_SELECTOR, "dialog[open] .vcl-box-icon")
+                form = box(d, window)["width"]
                 for zoom, css in ((2, (500, 350)), (1, (1000, 700))):
                     d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                         "width": css[0], "height": css[1], "deviceScaleFactor": zoom, "mobile": False})
@@ -252,6 +253,10 @@ def segclip(site, pictures, clicks, ratio):
                         const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
                         return Math.abs(r.left + r.right - innerWidth) <= 1
                             && Math.abs(r.top + r.bottom - innerHeight) <= 1;"""))
+                    # The program waits in the box: its form is laid out
+                    # anew only after, and meanwhile keeps its size.
+                    check(f"at {zoom * 100} %, the form behind the box keeps its size", form,
+                          box(d, window)["width"])
             check(f"{how} bad text: OK has the focus", "OK",
                   d.execute_script("return document.activeElement.textContent"))
             ActionChains(d).send_keys(key).perform()

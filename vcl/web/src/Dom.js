@@ -28,6 +28,14 @@ var VclWeb = {
     if (VclWeb.queue.length) return Promise.resolve();
     return new Promise(r => { VclWeb.wake = r; });
   },
+  // The next event for the module; from a new ratio on, the stage has it,
+  // in the same task as the module's new layout, so no frame shows either
+  // without the other.
+  take() {
+    const e = (VclWeb.current = VclWeb.queue.shift());
+    if (e.kind === 6) VclWeb.unscale(VclWeb.stage());
+    return e.kind;
+  },
 
   add(el) {
     VclWeb.els.push(el);
@@ -130,8 +138,8 @@ var VclWeb = {
     const changed = () => {
       if (VclWeb.ratio() === VclWeb.lastRatio) return;
       VclWeb.lastRatio = VclWeb.ratio();
-      VclWeb.unscale(VclWeb.stage());
-      // The module waits while the box is open: the box follows at once.
+      // The module may be waiting in the box: the box follows at once, the
+      // stage when the module lays its windows out anew.
       if (VclWeb.refitBox) VclWeb.refitBox();
       VclWeb.push({kind: 6});
     };
