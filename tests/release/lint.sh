@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Lint the tracked sources.
 #   lint.sh format SOURCE_DIR BUILD_DIR  every C++ file is as .clang-format lays it out
-#   lint.sh tidy SOURCE_DIR BUILD_DIR [JOBS]
+#   lint.sh tidy SOURCE_DIR BUILD_DIR [JOBS] [--only FOLDER...]
 #                                        every .cpp passes .clang-tidy, compiled with
-#                                        the flags BUILD_DIR/compile_commands.json gives
+#                                        the flags BUILD_DIR/compile_commands.json gives;
+#                                        with --only, those in the FOLDERs alone
 # A file is checked again only when something its verdict depends on changed
 # since it last passed: its text, the project headers it includes (as the
 # build's ninja recorded them), the tool's version, its configuration and, for
@@ -130,7 +131,12 @@ format)
     echo "clang-format: ${#files[@]} files clean ($checked checked, the others unchanged since they passed)"
     ;;
 tidy)
-    jobs=${4:-$(nproc)}
+    jobs=$(nproc)
+    [[ ${4:-} =~ ^[0-9]+$ ]] && jobs=$4
+    only=()
+    for ((i = 4; i <= $#; ++i)); do
+        [[ ${!i} == --only ]] && only=("${@:i+1}")
+    done
     need clang-tidy
     if [[ ! -f $build/compile_commands.json ]]; then
         echo "lint: $build/compile_commands.json is missing (configure with CMAKE_EXPORT_COMPILE_COMMANDS)" >&2
@@ -146,13 +152,19 @@ tidy)
         compiled_dirs[$(dirname "$f")]=1
         compiled[$f]=1
     done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json")
-    # A Windows build shares folders with Linux-only sources (X11 tests),
-    # which its flags cannot compile: there only what it compiles counts.
-    windows=
-    grep -q mingw32 "$build/compile_commands.json" && windows=yes
+    # A Windows or a WebAssembly build shares folders with Linux-only sources
+    # (X11 tests), which its flags cannot compile: there only what it
+    # compiles counts.
+    cross=
+    grep -q 'mingw32\|/em++ ' "$build/compile_commands.json" && cross=yes
     files=() skipped=()
     for f in "${all[@]}"; do
-        if [[ -n ${compiled_dirs[$(dirname "$f")]:-} && (-z $windows || -n ${compiled[$f]:-}) ]]; then
+        if ((${#only[@]})); then
+            within=
+            for dir in "${only[@]}"; do [[ $f == "${dir%/}"/* ]] && within=yes; done
+            [[ -n $within ]] || continue
+        fi
+        if [[ -n ${compiled_dirs[$(dirname "$f")]:-} && (-z $cross || -n ${compiled[$f]:-}) ]]; then
             files+=("$f")
         else
             skipped+=("$f")
@@ -171,6 +183,24 @@ tidy)
         done < <("$compiler" -E -x c++ -v - </dev/null 2>&1 |
             sed -n '/^#include <...> search starts here:/,/^End of search list/{//!s/^ //p}' |
             grep '/c++')
+    fi
+    # em++ gives clang its target, system root and defines itself; it prints
+    # them. Its LLVM back-end options and its default of no exceptions (the
+    # build asks for them) are nothing to the checks; nor is its
+    # -fno-threadsafe-statics to a page's one thread, under which
+    # clang-tidy 14 takes every extern declaration in a header for a static
+    # initialised at run time.
+    if grep -q '"command": "[^ ]*/em++ ' "$build/compile_commands.json"; then
+        need em++
+        skip=
+        for arg in $(em++ --cflags); do
+            if [[ -n $skip ]]; then skip=; continue; fi
+            case $arg in
+                -mllvm) skip=yes ;;
+                -fignore-exceptions | -fno-threadsafe-statics) ;;
+                *) extra+=("--extra-arg=$arg") ;;
+            esac
+        done
     fi
     # One clang-tidy per file, its report printed whole and only when it fails,
     # so that parallel reports do not interleave.

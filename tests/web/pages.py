@@ -3,9 +3,11 @@
 # with real input (WebDriver's actions are the browser's mouse and key
 # events; pasting is the DevTools protocol's Input.insertText), from the
 # same tables as the X11 and Wine tests: segclip's clicks checked in the
-# canvas's pixels against the oracle's pictures, a bad field's error box
-# and its keys, Tab order, the exit button and the close box; varclip's
-# picture and its close box. Every wait is on a condition, with a timeout.
+# canvas's pixels against the oracle's pictures at the page's scale, a bad
+# field's error box and its keys, Tab order, the exit button (clicked, and
+# with Space) and the close box; varclip's picture and its close box; the
+# screen's pixels against the canvases'. Every wait is on a condition, with
+# a timeout.
 #   pages.py segclip SITE PICTURES CLICKS RATIO
 #   pages.py varclip SITE PIXELS RATIO
 import base64
@@ -54,6 +56,13 @@ def wait(d, what, timeout=10):
         return WebDriverWait(d, timeout, poll_frequency=0.02).until(lambda _: what(d))
     except Exception:
         return None
+
+
+def box(d, el):
+    """The element's box in the page's CSS pixels (WebDriver's rect leaves
+    out the transforms of the element's ancestors)."""
+    return d.execute_script("const r = arguments[0].getBoundingClientRect();"
+                            " return {x: r.x, y: r.y, width: r.width, height: r.height}", el)
 
 
 def open_page(d, site, name):
@@ -115,27 +124,35 @@ def screen_rgb(d):
     return parse_ppm(ppm)
 
 
+# The canvas's pixels as RGBA: the glyphs' have see-through ones.
+READ_OPAQUE = """
+const [c, w, h] = arguments;
+const d = c.getContext('2d').getImageData(0, 0, w, h).data;
+let s = '';
+for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2], d[i + 3]);
+return btoa(s);
+"""
+
+
 def on_screen(d, canvas, w, h, ratio):
-    """How many of the canvas's pixels in (0, 0, w, h) differ on the screen,
-    where the canvas shows: at its layout box in device pixels, which Blink
-    may paint one device pixel off (a box at a half CSS pixel)."""
-    want = canvas_rgb(d, canvas, 0, 0, w, h)
-    box = d.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]",
-                           canvas)
+    """How many of the canvas's opaque pixels in (0, 0, w, h) differ on the
+    screen at its layout box in device pixels: none where the bitmap is shown
+    one to one, on the device's grid."""
+    rgba = base64.b64decode(d.execute_script(READ_OPAQUE, canvas, w, h))
+    at = box(d, canvas)
     sw, _, screen = screen_rgb(d)
-    x, y = round(box[0] * ratio), round(box[1] * ratio)
-    return min(differing(want, crop(sw, screen, x + dx, y + dy, w, h))
-               for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    shown = crop(sw, screen, round(at["x"] * ratio), round(at["y"] * ratio), w, h)
+    return sum(1 for p in range(w * h)
+               if rgba[4 * p + 3] == 255 and rgba[4 * p:4 * p + 3] != shown[3 * p:3 * p + 3])
 
 
-def sharp(d, canvas, w, h, ratio):
-    # At a fractional ratio Blink lays a box out in 1/64 CSS pixels, which
-    # misses the device-pixel grid: the web backend does not yet place its
-    # canvases so that they hit it.
-    if ratio != int(ratio):
-        print(f"not checked at {ratio}: the picture reaches the screen pixel for pixel")
-        return
-    check("the picture reaches the screen pixel for pixel", 0, on_screen(d, canvas, w, h, ratio))
+def sharp(d, canvas, w, h, ratio, what="the picture"):
+    check(f"{what} reaches the screen pixel for pixel", 0, on_screen(d, canvas, w, h, ratio))
+
+
+def sharp_whole(d, css, ratio, what):
+    c = d.find_element(By.CSS_SELECTOR, css)
+    sharp(d, c, c.get_property("width"), c.get_property("height"), ratio, what)
 
 
 def dialog_text(d):
@@ -155,15 +172,16 @@ def segclip(site, pictures, clicks, ratio):
         canvas = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
         window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
         # Centred in the page, frame and all (the page is 1000 × 700).
-        outer = [round(window.rect["width"] * ratio), round(window.rect["height"] * ratio)]
+        at = box(d, window)
+        outer = [round(at["width"] * ratio), round(at["height"] * ratio)]
         check("centred in the page", [(round(1000 * ratio) - outer[0]) // 2,
                                       (round(700 * ratio) - outer[1]) // 2],
-              [round(window.rect["x"] * ratio), round(window.rect["y"] * ratio)])
+              [round(at["x"] * ratio), round(at["y"] * ratio)])
         check("canvas in device pixels", [device(631, ratio), device(255, ratio)],
               [canvas.get_property("width"), canvas.get_property("height")])
         edits = d.find_elements(By.CSS_SELECTOR, ".vcl-edit")
         # The panel's edits in their place: X1, Y1, X2, Y2 from the top.
-        edits.sort(key=lambda e: e.rect["y"])
+        edits.sort(key=lambda e: box(d, e)["y"])
         buttons = d.find_elements(By.CSS_SELECTOR, ".vcl-window .vcl-button")
         clip = next(b for b in buttons if "Отсечь" in b.text)
         leave = next(b for b in buttons if "Выход" in b.text)
@@ -173,25 +191,26 @@ def segclip(site, pictures, clicks, ratio):
                 ActionChains(d).click(e).key_down(Keys.CONTROL).send_keys("a") \
                     .key_up(Keys.CONTROL).send_keys(t).perform()
 
+        # Left of the panel, where the canvas shows whole, as on the desktop.
+        seen = [device(455, ratio), device(255, ratio)]
+
         def shows(name):
             w, h, want = read_ppm(f"{pictures}/{name}.ppm")
-            # Left of the panel, where the canvas shows whole, as on the desktop.
-            want = crop(w, want, 0, 0, 455, 255)
-            return lambda d: differing(want, canvas_rgb(d, canvas, 0, 0, 455, 255)) == 0, want
+            want = crop(w, want, 0, 0, *seen)
+            return lambda d: differing(want, canvas_rgb(d, canvas, 0, 0, *seen)) == 0, want
 
-        if ratio == 1:
-            with open(clicks) as table:
-                for line in table:
-                    row = line.split()
-                    if not row or row[0].startswith("#"):
-                        continue
-                    fields(*row[1:5])
-                    ActionChains(d).click(clip).perform()
-                    ok, want = shows(row[0])
-                    got = wait(d, ok)
-                    check(f"click {row[0]}: the oracle's picture", "0 pixels differ",
-                          "0 pixels differ" if got else
-                          f"{differing(want, canvas_rgb(d, canvas, 0, 0, 455, 255))} pixels differ")
+        with open(clicks) as table:
+            for line in table:
+                row = line.split()
+                if not row or row[0].startswith("#"):
+                    continue
+                fields(*row[1:5])
+                ActionChains(d).click(clip).perform()
+                ok, want = shows(row[0])
+                got = wait(d, ok)
+                check(f"click {row[0]}: the oracle's picture", "0 pixels differ",
+                      "0 pixels differ" if got else
+                      f"{differing(want, canvas_rgb(d, canvas, 0, 0, *seen))} pixels differ")
 
         # A bad field, typed and pasted: the box, within the page, its text
         # ending as the layer's; the field keeps its text; Escape, then Enter
@@ -215,9 +234,29 @@ def segclip(site, pictures, clicks, ratio):
             check(f"{how} bad text: the box's title", "segclip", d.execute_script(
                 "return document.querySelector('dialog[open] .vcl-caption').textContent"))
             inside = d.execute_script("""
-                const r = document.querySelector('dialog[open]').getBoundingClientRect();
+                const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
                 return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;""")
             check(f"{how} bad text: the box within the page", True, inside)
+            if how == "typed":
+                sharp_whole(d, "dialog[open] .vcl-box-icon", ratio, "the box's icon")
+            if how == "typed" and ratio == 1:
+                # Zoomed to 200 % and back while it is open: the box follows.
+                icon = d.find_element(By.CSS_SELECTOR, "dialog[open] .vcl-box-icon")
+                form = box(d, window)["width"]
+                for zoom, css in ((2, (500, 350)), (1, (1000, 700))):
+                    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": css[0], "height": css[1], "deviceScaleFactor": zoom, "mobile": False})
+                    check(f"the box re-scaled at {zoom * 100} %", True,
+                          bool(wait(d, lambda d: icon.get_property("width") == 32 * zoom)))
+                    sharp_whole(d, "dialog[open] .vcl-box-icon", zoom, f"at {zoom * 100} %, the box's icon")
+                    check(f"at {zoom * 100} %, the box centred", True, d.execute_script("""
+                        const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+                        return Math.abs(r.left + r.right - innerWidth) <= 1
+                            && Math.abs(r.top + r.bottom - innerHeight) <= 1;"""))
+                    # The program waits in the box: its form is laid out
+                    # anew only after, and meanwhile keeps its size.
+                    check(f"at {zoom * 100} %, the form behind the box keeps its size", form,
+                          box(d, window)["width"])
             check(f"{how} bad text: OK has the focus", "OK",
                   d.execute_script("return document.activeElement.textContent"))
             ActionChains(d).send_keys(key).perform()
@@ -228,13 +267,9 @@ def segclip(site, pictures, clicks, ratio):
 
         fields("-1", "1", "9", "3")
         ActionChains(d).click(clip).perform()
-        if ratio == 1:
-            ok, _ = shows("crossing_left_right")
-            check("after the box, the next click draws", True, bool(wait(d, ok)))
-        else:
-            wait(d, lambda d: canvas_rgb(d, canvas, round(230 * ratio), round(110 * ratio), 1, 1)
-                 == b"\0\0\0")
-        sharp(d, canvas, device(455, ratio), device(255, ratio), ratio)
+        ok, _ = shows("crossing_left_right")
+        check("after the box, the next click draws", True, bool(wait(d, ok)))
+        sharp(d, canvas, *seen, ratio)
 
         # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
         # and round to the clip button; entering a field selects its text.
@@ -245,15 +280,40 @@ def segclip(site, pictures, clicks, ratio):
             order.append(d.execute_script(
                 "const a = document.activeElement; return a.value !== undefined && a.tagName === 'INPUT'"
                 " ? 'edit@' + Math.round(a.getBoundingClientRect().top) : a.textContent"))
-        tops = [f"edit@{round(e.rect['y'])}" for e in edits]
+        tops = [f"edit@{round(box(d, e)['y'])}" for e in edits]
         check("Tab order", [tops[1], tops[2], tops[3], tops[0], "Выход", "Отсечь отрезок"], order)
 
+        # Three ways out, each as the exit button: the window goes, one line
+        # says so, and a reload starts the program again.
+        def ends(how):
+            ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
+            check(f"{how} ends the program", True, bool(ended))
+            check(f"{how}: the window goes", 0,
+                  len(d.find_elements(By.CSS_SELECTOR, ".vcl-window")))
+            if ended:
+                check(f"{how}: the page says so in one line",
+                      [True, 1], ["обновите" in ended[0].text, len(ended[0].text.splitlines())])
+
+        def restart():
+            d.refresh()
+            return bool(wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-window:not([hidden])")))
+
         ActionChains(d).click(leave).perform()
-        ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
-        check("the exit button ends the program", True, bool(ended))
-        check("its window goes", 0, len(d.find_elements(By.CSS_SELECTOR, ".vcl-window")))
-        if ended:
-            check("the page says so in one line", True, "обновите" in ended[0].text)
+        ends("the exit button")
+        check("a reload starts it again", True, restart())
+        focus = wait(d, lambda d: d.execute_script(
+            "return document.activeElement.textContent.includes('Отсечь')"))
+        for _ in range(5):
+            if d.execute_script("return document.activeElement.textContent") == "Выход":
+                break
+            ActionChains(d).send_keys(Keys.TAB).perform()
+        check("Tab reaches the exit button", [True, "Выход"],
+              [bool(focus), d.execute_script("return document.activeElement.textContent")])
+        ActionChains(d).send_keys(Keys.SPACE).perform()
+        ends("Space on the exit button")
+        restart()
+        ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+        ends("the close box")
     finally:
         d.quit()
 
@@ -268,7 +328,7 @@ def varclip(site, pixels, ratio):
         window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
         # At its outer Left/Top, frame included, as on the desktop.
         check("placed at (192, 124), 563 × 339", [192, 124, 563, 339],
-              [round(window.rect[k]) for k in ("x", "y", "width", "height")])
+              [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
         image = d.find_element(By.CSS_SELECTOR, ".vcl-image")
         # Nothing over the form's canvas there, which is the form's face.
         form = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
@@ -296,6 +356,7 @@ def varclip(site, pixels, ratio):
         check("more clicks leave every pixel the same", 0,
               differing(first, canvas_rgb(d, image, 0, 0, w, h)))
         sharp(d, image, w, h, ratio)
+        sharp_whole(d, ".vcl-window .vcl-close canvas", ratio, "the close box's cross")
         if ratio == 1:
             # Zoomed to 200 % (the same screen, half as many CSS pixels): the
             # form is laid out anew, the picture kept, each pixel now two by two.
@@ -309,7 +370,7 @@ def varclip(site, pixels, ratio):
                 check("the picture kept at the new ratio", 0,
                       differing(doubled, canvas_rgb(d, image, 0, 0, 2 * w, 2 * h)))
                 check("the window keeps its place and size", [192, 124, 563, 339],
-                      [round(window.rect[k]) for k in ("x", "y", "width", "height")])
+                      [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
         ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
         ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
         check("the close box ends the program", True, bool(ended))

@@ -2,16 +2,21 @@
 // calls these functions; the page's events only queue up here, and the
 // module takes them in its loop, so that no listener ever calls into the
 // module while it waits (it may be suspended in a box or in its loop).
-// Sizes from the module are device pixels; the page's are CSS pixels, the
-// device's divided by devicePixelRatio.
+// Sizes from the module are device pixels, and so are the CSS pixels on the
+// stage the windows stand on, scaled by 1 / devicePixelRatio: Blink lays
+// boxes out in 1/64 of a CSS pixel, which misses the device's grid at
+// 125 % or 150 % (a canvas there is resampled), but a box on the stage is
+// laid out in whole pixels of its own and the scale brings it to the
+// screen one to one. Neither zoom nor a translation does that.
 var VclWeb = {
   els: [null],
   queue: [],
   wake: null,
   current: null,
+  refitBox: null,
   mainTitleSet: false,
   ratio() { return window.devicePixelRatio || 1; },
-  css(v) { return (v / VclWeb.ratio()) + 'px'; },
+  css(v) { return v + 'px'; },
 
   push(e) {
     VclWeb.queue.push(e);
@@ -22,6 +27,14 @@ var VclWeb = {
   next() {
     if (VclWeb.queue.length) return Promise.resolve();
     return new Promise(r => { VclWeb.wake = r; });
+  },
+  // The next event for the module; from a new ratio on, the stage has it,
+  // in the same task as the module's new layout, so no frame shows either
+  // without the other.
+  take() {
+    const e = (VclWeb.current = VclWeb.queue.shift());
+    if (e.kind === 6) VclWeb.unscale(VclWeb.stage());
+    return e.kind;
   },
 
   add(el) {
@@ -40,6 +53,18 @@ var VclWeb = {
     }
     return d;
   },
+  stage() {
+    let s = VclWeb.stageEl;
+    if (!s) {
+      s = VclWeb.stageEl = document.createElement('div');
+      s.className = 'vcl-stage';
+      VclWeb.desktop().appendChild(s);
+      VclWeb.unscale(s);
+    }
+    return s;
+  },
+  // An element at the page's origin whose pixels are device pixels.
+  unscale(el) { el.style.transform = `scale(${1 / VclWeb.ratio()})`; },
 
   // The caption of a button: the character after a single '&' underlined
   // and made the access key; "&&" is a plain '&'. Built as text nodes.
@@ -113,6 +138,9 @@ var VclWeb = {
     const changed = () => {
       if (VclWeb.ratio() === VclWeb.lastRatio) return;
       VclWeb.lastRatio = VclWeb.ratio();
+      // The module may be waiting in the box: the box follows at once, the
+      // stage when the module lays its windows out anew.
+      if (VclWeb.refitBox) VclWeb.refitBox();
       VclWeb.push({kind: 6});
     };
     window.addEventListener('resize', changed);
@@ -158,7 +186,7 @@ var VclWeb = {
       e.preventDefault();
       VclWeb.push({kind: 4, id, forward: !e.shiftKey});
     });
-    VclWeb.desktop().appendChild(w);
+    VclWeb.stage().appendChild(w);
     return id;
   },
 
@@ -232,15 +260,13 @@ var VclWeb = {
   // outer edge and one line under it.
   placeWindow(id, x, y, w, h, fl, ft, fr, fb, edge, center) {
     const el = VclWeb.el(id);
-    const r = VclWeb.ratio();
     const ow = w + fl + fr;
     const oh = h + ft + fb;
     if (center) {
-      const d = VclWeb.desktop();
-      const vw = Math.round(d.clientWidth * r);
-      const vh = Math.round(d.clientHeight * r);
-      x = Math.max(0, Math.floor((vw - ow) / 2)) + fl;
-      y = Math.max(0, Math.floor((vh - oh) / 2)) + ft;
+      const [vw, vh] = VclWeb.viewport();
+      [x, y] = VclWeb.centred(vw, vh, ow, oh);
+      x += fl;
+      y += ft;
     }
     const s = el.style;
     s.left = VclWeb.css(x - fl);
@@ -263,6 +289,7 @@ var VclWeb = {
   styleWindow(id, font, unit, closeBox) {
     const el = VclWeb.el(id);
     el.style.fontSize = VclWeb.css(font);
+    el.style.setProperty('--vcl-line', VclWeb.css(unit));
     el.vclCloseBox.hidden = !closeBox;
     const b = el.vclCloseBox.style;
     b.width = VclWeb.css(16 * unit);
@@ -308,6 +335,7 @@ var VclWeb = {
     const c = VclWeb.el(id).vclGlyph;
     c.hidden = size === 0;
     if (size === 0) return;
+    c.style.marginRight = VclWeb.css(unit);
     c.width = size;
     c.height = size;
     c.style.width = VclWeb.css(size);
@@ -323,11 +351,24 @@ var VclWeb = {
     }
   },
 
-  // The widths of text in the error box's font, in device pixels.
+  // The width of text in the error box's font of FONT pixels, in pixels: on
+  // a stage both are device pixels.
   measure(text, font) {
     const g = VclWeb.measurer || (VclWeb.measurer = document.createElement('canvas').getContext('2d'));
-    g.font = VclWeb.css(font) + ' ' + getComputedStyle(document.body).getPropertyValue('--vcl-font');
-    return Math.ceil(g.measureText(text).width * VclWeb.ratio());
+    g.font = font + 'px ' + getComputedStyle(document.body).getPropertyValue('--vcl-font');
+    return Math.ceil(g.measureText(text).width);
+  },
+  // A box on a stage centred in the page.
+  centre(el) {
+    const [vw, vh] = VclWeb.viewport();
+    const [x, y] = VclWeb.centred(vw, vh, el.offsetWidth, el.offsetHeight);
+    el.style.left = VclWeb.css(x);
+    el.style.top = VclWeb.css(y);
+  },
+  // Where a box of W × H goes to be centred in a page of VW × VH, all in
+  // device pixels: the rule poDesktopCenter follows here.
+  centred(vw, vh, w, h) {
+    return [Math.max(0, Math.floor((vw - w) / 2)), Math.max(0, Math.floor((vh - h) / 2))];
   },
   viewport() {
     const r = VclWeb.ratio();
@@ -336,27 +377,28 @@ var VclWeb = {
   },
 
   // The error box; resolves once dismissed, its lines shown as text only.
+  // Its metrics are the Windows box's at the page's scale, FONT and UNIT (a
+  // line's width) the layer's at the scale it opens at; a new ratio scales
+  // them all, as it does a window.
   errorBox(title, lines, font, unit) {
+    // The dialog is the page's top layer, out of the stage: it is a stage
+    // of its own, the box in it.
     const d = document.createElement('dialog');
-    d.className = 'vcl-box';
-    d.style.fontSize = VclWeb.css(font);
-    d.style.setProperty('--vcl-unit', VclWeb.css(unit));
+    d.className = 'vcl-modal';
+    const box = document.createElement('div');
+    box.className = 'vcl-box';
     const bar = document.createElement('div');
     bar.className = 'vcl-title';
     const caption = document.createElement('span');
     caption.className = 'vcl-caption';
     caption.textContent = title;
     const close = VclWeb.closeBox();
-    close.style.width = VclWeb.css(16 * unit);
-    close.style.height = VclWeb.css(14 * unit);
-    VclWeb.drawCross(close.firstChild, unit);
     close.addEventListener('click', () => d.close());
     bar.append(caption, close);
     const body = document.createElement('div');
     body.className = 'vcl-box-body';
     const icon = document.createElement('canvas');
     icon.className = 'vcl-box-icon';
-    VclWeb.drawErrorIcon(icon, 32 * unit);
     const text = document.createElement('div');
     text.className = 'vcl-box-text';
     for (const line of lines) {
@@ -373,15 +415,47 @@ var VclWeb = {
     ok.textContent = 'OK';
     ok.addEventListener('click', () => d.close());
     row.appendChild(ok);
-    d.append(bar, body, row);
+    box.append(bar, body, row);
+    d.append(box);
     d.setAttribute('aria-label', title);
     d.addEventListener('keydown', e => {
       if (e.key === 'Enter' && e.target !== ok) { e.preventDefault(); d.close(); }
     });
+
+    const opened = Math.round(VclWeb.ratio() * 96);
+    const fit = () => {
+      const ppi = Math.round(VclWeb.ratio() * 96);
+      const n = v => Math.floor((v * ppi) / 96 + 0.5);
+      const px = v => VclWeb.css(n(v));
+      const line = Math.max(1, Math.floor((unit * ppi) / opened + 0.5));
+      VclWeb.unscale(d);
+      box.style.fontSize = VclWeb.css(Math.floor((font * ppi) / opened + 0.5));
+      box.style.setProperty('--vcl-line', VclWeb.css(line));
+      bar.style.margin = `${px(3)} ${px(3)} 0`;
+      bar.style.height = px(18);
+      close.style.width = VclWeb.css(16 * line);
+      close.style.height = VclWeb.css(14 * line);
+      VclWeb.drawCross(close.firstChild, line);
+      body.style.gap = px(11);
+      body.style.padding = `${px(11)} ${px(11)} 0`;
+      VclWeb.drawErrorIcon(icon, 32 * line);
+      text.style.lineHeight = px(13);
+      text.style.paddingTop = px(2);
+      row.style.padding = `${px(11)} 0`;
+      ok.style.width = px(75);
+      ok.style.height = px(23);
+      VclWeb.centre(box);
+    };
     document.body.appendChild(d);
     return new Promise(resolve => {
-      d.addEventListener('close', () => { d.remove(); resolve(); });
+      d.addEventListener('close', () => {
+        VclWeb.refitBox = null;
+        d.remove();
+        resolve();
+      });
       d.showModal();
+      fit();
+      VclWeb.refitBox = fit;
       ok.focus();
     });
   },

@@ -71,8 +71,7 @@ EM_JS(void, vcl_ended, (), { VclWeb.ended(); });
 // The only two places where the module waits for the page.
 EM_ASYNC_JS(int, vcl_next_event, (), {
     await VclWeb.next();
-    VclWeb.current = VclWeb.queue.shift();
-    return VclWeb.current.kind;
+    return VclWeb.take();
 });
 EM_ASYNC_JS(void, vcl_error_box, (const char* Title, const char* Lines, int Font, int Unit), {
     await VclWeb.errorBox(UTF8ToString(Title), UTF8ToString(Lines).split('\n'), Font, Unit);
