@@ -11,24 +11,11 @@ lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
 source "$lib"
 x11_need openbox
 
-work=$(mktemp -d)
-pid=
-wm=
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    if [[ -n $wm ]]; then kill "$wm" 2>/dev/null || true; fi
-    if [[ -n ${x11_xvfb_pid:-} ]]; then kill "$x11_xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-x11_start_xvfb "$work"
-export DISPLAY=$x11_display
+x11_own_server
 # openbox's own settings, not the user's.
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
-wm=$!
+x11_owned+=($!)
 # Up, and answering: it announces the frame request and has laid out the
 # desktop's work area anew (the whole screen: it has no panels).
 managed() {

@@ -116,7 +116,7 @@ wine_own_session() {
 wine_own_session_cleanup() {
     [[ $BASHPID == "$$" ]] || return 0
     wine_server_stop || true
-    x11_own_server_cleanup
+    x11_cleanup
 }
 
 # wine_set_dpi DPI: the screen's density, as the Display settings set it,
