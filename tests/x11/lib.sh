@@ -306,6 +306,32 @@ x11_wait_exit() {
     echo "$status"
 }
 
+# x11_write_texts TABLE DIR: writes each text of TABLE (a file in the form
+# of tests/segclip/hostile_texts.txt: ID, TEXT, TIMES, tab-separated, TEXT
+# with \xHH and \\ escapes) to DIR/ID, exactly.
+x11_write_texts() {
+    local dir=$2 id text times _ n size
+    while IFS=$'\t' read -r id text times _; do
+        [[ -z $id || $id == \#* ]] && continue
+        # %b knows more escapes than the table's two, but the table writes
+        # every backslash as one of them.
+        printf '%b' "$text" >"$dir/$id"
+        # Doubled, then topped up: a byte repeated millions of times takes
+        # some twenty copies, not millions of writes.
+        n=1 size=$(stat -c %s "$dir/$id")
+        while ((2 * n <= times)); do
+            cat "$dir/$id" "$dir/$id" >"$dir/$id.part"
+            mv "$dir/$id.part" "$dir/$id"
+            n=$((2 * n))
+        done
+        if ((n < times)); then
+            head -c $(((times - n) * size)) "$dir/$id" >"$dir/$id.part"
+            cat "$dir/$id.part" >>"$dir/$id"
+            rm "$dir/$id.part"
+        fi
+    done <"$1"
+}
+
 # x11_check NAME EXPECTED ACTUAL: prints a line and counts a failure when
 # they differ. x11_failures holds the count.
 x11_failures=0
