@@ -33,7 +33,6 @@ table=$(dirname "$(readlink -f "$0")")/hostile_texts.txt
 
 edx2=(520 70)
 button1=(532 128)
-limit=$((4 << 20))
 
 x11_start_window "$@" 2>"$work/stderr"
 xdotool windowfocus --sync "$win"
@@ -227,10 +226,10 @@ box_text_lines() {
             END {
                 for (y = 0; y <= 4096; y++) {
                     if (y in ink) {
-                        if (!open) { top = y; l = left[y]; r = right[y]; open = 1 }
+                        if (!inrun) { top = y; l = left[y]; r = right[y]; inrun = 1 }
                         if (left[y] < l) l = left[y]
                         if (right[y] > r) r = right[y]
-                    } else if (open) { print top, r - l + 1; open = 0 }
+                    } else if (inrun) { print top, r - l + 1; inrun = 0 }
                 }
             }'
 }
@@ -251,7 +250,7 @@ check_lines() {
         x11_check "$name: the box's text" "$want" "$(sed -n '/^text /,$p' "$work/facts" | sed '1s/^text //')"
         return
     fi
-    local count tops widths verdict
+    local count verdict
     count=$(($(printf '%s' "$want" | tr -cd '\n' | wc -c) + 1))
     box_text_lines "$box" >"$work/lines"
     verdict=$(awk -v count="$count" '

@@ -51,6 +51,10 @@ expect_field() {
 printf '1\r\n2' >"$work/crlf"
 printf '\xe9t\xe9' >"$work/latin1"
 printf '\xc3\xa9t\xc3\xa9' >"$work/latin1_as_utf8"
+# Every printable Latin-1 character, and the same text in UTF-8 as iconv
+# makes it.
+for code in $(seq 32 126) $(seq 160 255); do printf '%b' "\\x$(printf %x "$code")"; done >"$work/latin1_all"
+iconv -f ISO-8859-1 -t UTF-8 "$work/latin1_all" >"$work/latin1_all_as_utf8"
 printf 'жёлтый' >"$work/cyrillic"
 head -c 300000 /dev/zero | tr '\0' 7 >"$work/300k"
 
@@ -85,6 +89,9 @@ done
 pastes=(
     "a CR LF stays|crlf|--type UTF8_STRING|crlf"
     "Latin-1 as STRING|latin1|--type STRING|latin1_as_utf8"
+    # An owner that offers STRING alone and one that offers UTF-8: the same text.
+    "every Latin-1 character, STRING only|latin1_all|--type STRING|latin1_all_as_utf8"
+    "every Latin-1 character, UTF-8|latin1_all_as_utf8|--type UTF8_STRING|latin1_all_as_utf8"
     "Latin-1 as STRING for UTF8_STRING|latin1|--type UTF8_STRING --reply-type STRING|latin1_as_utf8"
     "Latin-1 as STRING for UTF8_STRING, in pieces|latin1|--type UTF8_STRING --reply-type STRING --incr 1|latin1_as_utf8"
 )

@@ -61,7 +61,8 @@ int DescribeBox(const wchar_t* Title, const wchar_t* File) {
     HANDLE Out = CreateFileW(File, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (Out == INVALID_HANDLE_VALUE) return 1;
     DWORD Written = 0;
-    const BOOL Ok = WriteFile(Out, Facts.data(), static_cast<DWORD>(Facts.size()), &Written, nullptr);
+    const BOOL Ok =
+        WriteFile(Out, Facts.data(), static_cast<DWORD>(Facts.size()), &Written, nullptr);
     CloseHandle(Out);
     return Ok != FALSE && Written == Facts.size() ? 0 : 1;
 }

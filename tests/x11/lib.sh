@@ -80,7 +80,7 @@ x11_program_start() {
 # if it has one, and the folder go.
 x11_scratch() {
     work=$(mktemp -d)
-    x11_pid= pid=
+    x11_pid="" pid=""
     x11_owned=()
     trap x11_cleanup EXIT
 }
