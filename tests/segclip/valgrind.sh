@@ -4,6 +4,7 @@
 # into at its start, middle and end and beyond, selected by dragging the
 # mouse across it and by a double click, then clicked through to the error
 # box. Not one error may be reported, and the program ends with status 0.
+# The texts are those of hostile_texts.txt.
 #   valgrind.sh SEGCLIP SELECTION_SOURCE
 set -euo pipefail
 (($# == 2)) || { echo "usage: valgrind.sh SEGCLIP SELECTION_SOURCE" >&2; exit 2; }
@@ -61,21 +62,7 @@ through_field() {
     error_box "$1"
 }
 
-printf '5 ' >"$work/blank5"
-printf '   ' >"$work/blanks"
-printf '1\r' >"$work/cr"
-printf 'a\0b\x80\xff\r\n c ' >"$work/odd"
-printf 'b\x80\xff\r\nzzzz' >"$work/invalid"
-printf '12\xfc' >"$work/cut"
-printf '\xfc' >"$work/lead"
-printf '7\xe2\x80' >"$work/cut3"
-printf 'жёлтый' >"$work/cyrillic"
-printf '\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7' >"$work/arabic"
-printf '\xef\xbc\x91\xef\xbc\x92\xf0\x9f\x98\x80' >"$work/wide"
-printf '\xe2\x80\xae123\xe2\x80\xac' >"$work/bidi"
-printf 'e\xcc\x81\xe2\x80\x8b1' >"$work/marks"
-head -c 3000 /dev/zero | tr '\0' '\200' >"$work/invalid3000"
-head -c 2000 /dev/zero | tr '\0' W >"$work/letters2000"
+x11_write_texts "$(dirname "$(readlink -f "$0")")/hostile_texts.txt" "$work"
 
 # The cursor goes where the pointer was, also beside a last character cut
 # short: before the text and after it. First, while the field's text is
