@@ -164,18 +164,27 @@ paste_row() {
     check_paste "$name" "$work/$1" "$2" "$expected"
 }
 
+# ID | WHAT OF THE BOX: the text pasted and clicked brings up the error box
+# (a pasted text converts as the same text typed does: not at all), centred
+# in the work area and within it; for a long text, no wider than three
+# quarters of it ("wide"); the message's lines ("lines", where the field
+# takes the text: that paste is the text's row of the paste table).
+clicks=(
+    "blank5|opens" "blanks|opens" "cr|opens"
+    "invalid200k|wide" "letters20k|wide"
+    "breaks_cr|lines" "breaks_lf|lines" "breaks_crlf|lines" "breaks_mixed|lines"
+)
 # Every text of the table by Ctrl+V; some again by the middle button (not
 # under Wine, where no X primary selection reaches an edit) and by
 # Shift+Insert.
 while IFS=$'\t' read -r id _; do
-    [[ -z $id || $id == \#* ]] || paste_row "$id" ctrl+v
+    [[ -z $id || $id == \#* || " ${clicks[*]} " == *" $id|lines "* ]] || paste_row "$id" ctrl+v
 done <"$table"
 if [[ $windows == no ]]; then
     paste_row cut middle "ending inside a character, middle button"
     paste_row 1m middle "1 MiB and a bit, middle button"
     paste_row 5m middle "5,000,000 bytes, middle button: refused"
 fi
-paste_row small shift+insert "small, Shift+Insert"
 paste_row odd shift+insert "NUL, CR, LF, blanks and invalid UTF-8, Shift+Insert"
 # The owners of the refused ones are still there, waiting to send more.
 paste_row small ctrl+v "small, after the refused ones"
@@ -276,16 +285,6 @@ gap() { (($1 - $2 <= 1 && $2 - $1 <= 1)) && echo 0 || echo $(($1 - $2)); }
 widest=$((area_w * 3 / 4)) slack=40
 [[ $windows == yes ]] && widest=$area_w
 
-# ID | WHAT OF THE BOX: the text pasted and clicked brings up the error box
-# (a pasted text converts as the same text typed does: not at all), centred
-# in the work area and within it; for a long text, no wider than three
-# quarters of it ("wide"); the message's lines ("lines", where the field
-# takes the text).
-clicks=(
-    "blank5|opens" "blanks|opens" "cr|opens"
-    "invalid200k|wide" "letters20k|wide"
-    "breaks_cr|lines" "breaks_lf|lines" "breaks_crlf|lines" "breaks_mixed|lines"
-)
 for row in "${clicks[@]}"; do
     IFS='|' read -r id what <<<"$row"
     name="$(awk -F'\t' -v id="$id" '$1 == id { print $6 }' "$table") pasted"
@@ -294,7 +293,12 @@ for row in "${clicks[@]}"; do
         field=$(expect_for "$id")
         [[ -n $field ]] || continue
     fi
-    paste_and_click "$work/$id"
+    if [[ $what == lines ]]; then
+        paste_row "$id" ctrl+v
+        xdotool mousemove --window "$win" "${button1[@]}" click 1
+    else
+        paste_and_click "$work/$id"
+    fi
     if ! x11_wait_for 10 x11_box; then
         x11_check "$name: the error box" yes no
         continue

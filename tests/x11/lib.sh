@@ -316,9 +316,15 @@ x11_write_texts() {
         # %b knows more escapes than the table's two, but the table writes
         # every backslash as one of them.
         printf '%b' "$text" >"$dir/$id"
-        # Doubled, then topped up: a byte repeated millions of times takes
-        # some twenty copies, not millions of writes.
-        n=1 size=$(stat -c %s "$dir/$id")
+        size=$(stat -c %s "$dir/$id")
+        if ((size == 1 && times > 1)); then
+            head -c "$times" /dev/zero | tr '\0' "\\$(od -An -to1 "$dir/$id" | tr -d ' ')" >"$dir/$id.part"
+            mv "$dir/$id.part" "$dir/$id"
+            continue
+        fi
+        # Doubled, then topped up: a text repeated thousands of times takes
+        # some twelve copies, not thousands of writes.
+        n=1
         while ((2 * n <= times)); do
             cat "$dir/$id" "$dir/$id" >"$dir/$id.part"
             mv "$dir/$id.part" "$dir/$id"
