@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Pastes into segclip's fields from another owner (xclip), as a user makes
-# them: Ctrl+V from the clipboard, the middle button from the primary
-# selection. Each arrives whole, exactly as sent (blanks, CR, NUL and invalid
+# them: Ctrl+V and Shift+Insert from the clipboard, the middle button from
+# the primary selection, of the texts in hostile_texts.txt. Each arrives whole, exactly as sent (blanks, CR, NUL and invalid
 # UTF-8 included), up to the fields' limit of 4 MiB, also when the owner has
 # to send it in pieces (INCR, from 256 KiB on); a larger one is refused as a
 # whole and leaves the field as it was. The field's text is read back by
 # copying it to the clipboard. A pasted text that is not an integer gives the
-# error box when clicked, as the same text typed does.
+# error box when clicked, as the same text typed does: centred in the work
+# area and within it, no wider than its width rule, its lines broken at
+# each CR, LF and CR LF.
 # Under Wine the cases are the same, from the same table, with what Windows
 # makes of them: Wine hands the X clipboard to the program as the system's
 # clipboard text (invalid UTF-8 as U+FFFD, ending at a NUL), and a
@@ -149,8 +151,8 @@ expect_for() {
     echo "FAIL no text $1 in the table" >&2
     exit 1
 }
-# paste_row ID HOW [NAME]: the text pasted, where the table has the row for this
-# platform.
+# paste_row ID HOW [NAME]: the text pasted, where the table has the row
+# for this platform.
 paste_row() {
     local expected name
     expected=$(expect_for "$1")
