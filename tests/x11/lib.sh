@@ -173,11 +173,12 @@ x11_start() {
 
 # x11_start_window [--within SECONDS] COMMAND [ARG...]: x11_start, then
 # sets win to the program's first visible top-level window, waiting SECONDS
-# (default 10) for it; the test fails there if none appears, showing
-# $work/stderr if the test kept the program's there. Call it in this shell,
-# not in $(...).
+# (default 30: a Windows program's first window has taken over 10 s on two
+# CPUs busy with many tests) for it; the test fails there if none appears,
+# showing $work/stderr if the test kept the program's there. Call it in this
+# shell, not in $(...).
 x11_start_window() {
-    local seconds=10
+    local seconds=30
     if [[ $1 == --within ]]; then
         seconds=$2
         shift 2
