@@ -1,28 +1,15 @@
-// <windows.h> as the backend has it, without the macros that would rewrite
-// the layer's colour functions.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
-#include "System.h"
-#include "TestForms.h"
-#include "vcl/Forms.h"
-#include "vcl/Testing.h"
+#include "ShownTestForm.h"
 
 // A shown form told by the system that it went to a screen of twice the
 // density: WM_DPICHANGED, which Wine, with one density for every screen,
 // never sends itself.
 namespace {
 
-TEST(Win32ScaleChange, TheFormTakesTheNewScaleAtThePlaceTheSystemSuggests) {
-    TTestForm* Form = nullptr;
-    Application->CreateForm(TestFormDescription, Form);
-    Form->Show();
-    ASSERT_TRUE(Testing::PumpUntil([Form] { return Testing::WindowId(*Form) != 0; }, 10));
-    // The window's handle travels as its id.
-    const auto Window = reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
-        static_cast<std::uintptr_t>(Testing::WindowId(*Form)));
-    ASSERT_EQ(Form->Scale(), TScale{96});
+using Win32ScaleChange = TShownTestForm;
+
+TEST_F(Win32ScaleChange, TheFormTakesTheNewScaleAtThePlaceTheSystemSuggests) {
     ASSERT_EQ(Testing::FontHeight(*Form->Button1), 11);
 
     RECT Suggested{340, 260, 340 + 620, 260 + 450};
@@ -38,7 +25,6 @@ TEST(Win32ScaleChange, TheFormTakesTheNewScaleAtThePlaceTheSystemSuggests) {
         SCOPED_TRACE(C.Name);
         EXPECT_EQ(Testing::FontHeight(*C.Control), 22);
     }
-    delete Form;
 }
 
 }  // namespace
