@@ -18,8 +18,12 @@ trap 'if [[ -n $wm ]]; then kill "$wm" 2>/dev/null || true; fi; x11_own_server_c
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
 wm=$!
-# Up, and answering frame requests.
-managed() { xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS; }
+# Up, and answering: it announces the frame request and has laid out the
+# desktop's work area anew (the whole screen: it has no panels).
+managed() {
+    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
+        [[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, 1280, 1024"* ]]
+}
 if ! x11_wait_for 10 managed; then
     cat "$work/openbox.log"
     echo "FAIL openbox did not start"
