@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The class layer's floors run one way: no toolkit or system GUI header
-# outside the backends' folders, no circle among the layer's headers, and no
-# source file of the neutral layer that includes a header built on its own.
+# outside the backends' folders, no circle among the layer's headers, no
+# source file of the neutral layer that includes a header built on its own,
+# and no circle among the files of any one folder of the layer.
 #   floors.sh SOURCE_DIR
 set -uo pipefail
 src=${1:?usage: floors.sh SOURCE_DIR}
@@ -50,4 +51,34 @@ for cpp in vcl/src/*.cpp; do
     done
 done
 x11_check "no source includes a header above its own" "" "$upward"
+
+# rooms DIR: "includer included" pairs between the files of DIR, X.h and
+# X.cpp standing as the one room X: X.cpp including Y.h and Y.cpp including
+# X.h is a circle. A quoted include is looked for beside the file, then
+# under vcl/include.
+rooms() {
+    local dir=$1 f name to
+    for f in "$dir"/*.h "$dir"/*.cpp; do
+        [[ -f $f ]] || continue
+        name=$(basename "${f%.*}")
+        sed -n 's|^#include "\([A-Za-z/]*\.h\)".*|\1|p' "$f" | while read -r to; do
+            if [[ -f $dir/$to ]]; then
+                to=$dir/$to
+            elif [[ -f vcl/include/$to ]]; then
+                to=vcl/include/$to
+            else
+                continue
+            fi
+            [[ $(dirname "$to") == "$dir" ]] || continue
+            to=$(basename "${to%.h}")
+            [[ $to != "$name" ]] && echo "$name $to"
+        done
+    done
+}
+circles=""
+while read -r dir; do
+    loop=$(rooms "$dir" | tsort 2>&1 >/dev/null | sed -n 's/^tsort: \([^:]*\)$/\1/p' | tr '\n' ' ')
+    [[ -n $loop ]] && circles+="$dir:$loop; "
+done < <(find vcl -type d | sort)
+x11_check "no circle among the files of a folder" "" "$circles"
 ((x11_failures == 0))

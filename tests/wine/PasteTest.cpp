@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "Peer.h"
+#include "HandlePeer.h"
 #include "TestForms.h"
-#include "Toolkit.h"
+#include "WideText.h"
 #include "vcl/Forms.h"
 #include "vcl/Testing.h"
 #include "vcl/WidgetSet.h"
@@ -45,7 +45,7 @@ TEST_P(Win32Paste, TakesAPasteUpToTheLimitInOneStepAndRefusesALargerOne) {
     Application->CreateForm(TestFormDescription, Form);
     Form->Show();
     ASSERT_TRUE(Testing::PumpUntil([Form] { return Testing::WindowId(*Form) != 0; }, 10));
-    HWND Edit = dynamic_cast<const vcl_win32::TPlaced&>(Form->Edit1->Handle()).Handle();
+    HWND Edit = dynamic_cast<const vcl_win32::THandlePeer&>(Form->Edit1->Handle()).Handle();
     SetClipboard(C.Clipboard);
     Form->Edit1->SetFocus();  // all its text selected
     SendMessageW(Edit, WM_PASTE, 0, 0);

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Toolkit.h"
-
 namespace vcl_fltk {
 
 namespace {
@@ -37,17 +35,18 @@ Fl_Offscreen NewPixmap(int Width, int Height) {
 
 namespace {
 
-// Puts Area of the bitmap at the same place of the current drawable, in
-// strips (the toolkit converts an image through a buffer as large as what
-// it is given).
-void Upload(const raster::Bitmap& B, const TRect& Area) {
+// Draws Area of the bitmap with its top-left at (X, Y) of the current
+// drawable, in strips: the toolkit converts an image through a buffer as
+// large as what it is given, which for a whole form would be most of a
+// megabyte.
+void DrawStrips(const raster::Bitmap& B, const TRect& Area, int X, int Y) {
     constexpr int Strip = 8;
     const int Stride = B.width() * 3;
     for (int Top = Area.Top; Top < Area.Bottom; Top += Strip) {
         const std::uint8_t* Row = B.data() + static_cast<std::size_t>(Top) * Stride +
                                   static_cast<std::size_t>(Area.Left) * 3;
-        fl_draw_image(Row, Area.Left, Top, Area.Width(), std::min(Strip, Area.Bottom - Top), 3,
-                      Stride);
+        fl_draw_image(Row, X, Y + Top - Area.Top, Area.Width(), std::min(Strip, Area.Bottom - Top),
+                      3, Stride);
     }
 }
 
@@ -84,7 +83,7 @@ void TCanvasPixmap::Draw(const TCanvas& Canvas, int X, int Y, int W, int H) {
         if (Allocate(B.width(), B.height())) Pending_ = {0, 0, Width_, Height_};
     }
     if (Pixmap_ == 0) {
-        DrawBitmap(B, X, Y, W, H);
+        DrawStrips(B, {0, 0, std::min(W, B.width()), std::min(H, B.height())}, X, Y);
         return;
     }
     const TRect Changed = {std::max(Pending_.Left, 0), std::max(Pending_.Top, 0),
@@ -92,7 +91,7 @@ void TCanvasPixmap::Draw(const TCanvas& Canvas, int X, int Y, int W, int H) {
     Pending_ = {};
     if (Changed.Width() > 0 && Changed.Height() > 0) {
         fl_begin_offscreen(Pixmap_);
-        Upload(B, Changed);
+        DrawStrips(B, Changed, Changed.Left, Changed.Top);
         fl_end_offscreen();
     }
     fl_copy_offscreen(X, Y, std::min(W, Width_), std::min(H, Height_), Pixmap_, 0, 0);

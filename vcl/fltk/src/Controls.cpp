@@ -17,9 +17,11 @@
 #include <utility>
 
 #include "CanvasPixmap.h"
+#include "ChildPeer.h"
+#include "Colours.h"
+#include "DesktopScale.h"
 #include "InputMethod.h"
 #include "Paste.h"
-#include "Peer.h"
 #include "PushButton.h"
 #include "ScaledBoxes.h"
 #include "Toolkit.h"

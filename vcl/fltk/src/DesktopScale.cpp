@@ -1,4 +1,5 @@
-// The scale the desktop asks programs to draw at.
+#include "DesktopScale.h"
+
 #include <FL/x.H>
 #include <X11/Xlib.h>
 
@@ -7,7 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "Toolkit.h"
+#include "Display.h"
+#include "Program.h"
 
 namespace vcl_fltk {
 

@@ -1,8 +1,11 @@
 // Opening the display, cut down to what the first picture needs: the atoms
 // in one round trip, the input method left for later.
+#include "Display.h"
+
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -11,9 +14,8 @@
 
 #include "FontFallback.h"
 #include "InputMethod.h"
-#include "LostDisplay.h"
 #include "Paste.h"
-#include "Toolkit.h"
+#include "Program.h"
 
 namespace vcl_fltk {
 
@@ -88,6 +90,13 @@ int OnError(Display* D, XErrorEvent* E) {
 
 void IgnoreWarning(const char* /*Format*/, ...) {}
 
+// Nothing that would need the display can be done: no exit handlers run.
+int Lost(Display* D) {
+    std::fprintf(stderr, "%s: lost the connection to the display %s\n", ProgramName().c_str(),
+                 DisplayString(D));
+    _exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 bool TryOpenDisplay() {
@@ -106,22 +115,10 @@ bool TryOpenDisplay() {
     Fl::warning = Warning;
     Fl::add_system_handler(FilterThroughInputMethod, nullptr);
     Fl::event_dispatch(DispatchThroughInputMethod);
-    ReportLostDisplay();
+    XSetIOErrorHandler(Lost);
     GuardSelections();
     UseFallbackFonts();
     return true;
-}
-
-void OpenDisplay() {
-    EnsureToolkit();
-    if (TryOpenDisplay()) return;
-    const char* Name = std::getenv("DISPLAY");
-    if (Name == nullptr || *Name == '\0') {
-        std::fprintf(stderr, "%s: cannot open display: DISPLAY is not set\n",
-                     ProgramName().c_str());
-        std::exit(EXIT_FAILURE);
-    }
-    Fl::fatal("Can't open display: %s", XDisplayName(nullptr));
 }
 
 }  // namespace vcl_fltk

@@ -7,11 +7,14 @@
 #include <algorithm>
 
 #include "BidiText.h"
+#include "DesktopScale.h"
 #include "FontFallback.h"
 #include "MonitorArea.h"
+#include "Program.h"
 #include "PushButton.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
+#include "WindowTitle.h"
 #include "vcl/Centring.h"
 #include "vcl/MessageLayout.h"
 

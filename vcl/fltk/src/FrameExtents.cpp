@@ -3,8 +3,9 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include "Atoms.h"
 #include "EventWait.h"
-#include "Toolkit.h"
+#include "WindowProperty.h"
 
 namespace vcl_fltk {
 
@@ -13,20 +14,12 @@ namespace {
 // Whether the running window manager says it supports the hint Name.
 bool ManagerSupports(const char* Name) {
     const Atom Wanted = CachedAtom(Name);
-    Atom Type = None;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned long After = 0;
-    unsigned char* Data = nullptr;
+    const auto Supported = TWindowProperty::Read(RootWindow(fl_display, fl_screen),
+                                                 CachedAtom("_NET_SUPPORTED"), 4096, XA_ATOM);
     bool Found = false;
-    if (XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen),
-                           CachedAtom("_NET_SUPPORTED"), 0, 4096, False, XA_ATOM, &Type, &Format,
-                           &Count, &After, &Data) == Success &&
-        Data != nullptr) {
-        const auto* Atoms = reinterpret_cast<const Atom*>(Data);
-        for (unsigned long I = 0; I < Count && !Found; ++I)
-            Found = Atoms[I] == Wanted;
-        XFree(Data);
+    if (Supported) {
+        for (const long A : Supported->Longs())
+            Found = Found || static_cast<Atom>(A) == Wanted;
     }
     return Found;
 }
@@ -43,21 +36,13 @@ Bool ExtentsSet(Display* /*D*/, XEvent* E,
 TFrameSides FrameExtentsOf(unsigned long Window) {
     TFrameSides F;
     if (fl_display == nullptr || Window == 0) return F;
-    Atom Type = None;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned long After = 0;
-    unsigned char* Data = nullptr;
-    if (XGetWindowProperty(fl_display, Window, CachedAtom("_NET_FRAME_EXTENTS"), 0, 4, False,
-                           XA_CARDINAL, &Type, &Format, &Count, &After, &Data) == Success &&
-        Data != nullptr) {
-        if (Format == 32 && Count == 4) {
-            // Ordered left, right, top, bottom.
-            const auto* V = reinterpret_cast<const long*>(Data);
-            const auto Side = [V](int I) { return static_cast<int>(V[I]); };
-            F = {.Left = Side(0), .Top = Side(2), .Right = Side(1), .Bottom = Side(3)};
-        }
-        XFree(Data);
+    const auto Extents =
+        TWindowProperty::Read(Window, CachedAtom("_NET_FRAME_EXTENTS"), 4, XA_CARDINAL);
+    if (Extents && Extents->Longs().size() == 4) {
+        // Ordered left, right, top, bottom.
+        const std::span<const long> V = Extents->Longs();
+        const auto Side = [V](std::size_t I) { return static_cast<int>(V[I]); };
+        F = {.Left = Side(0), .Top = Side(2), .Right = Side(1), .Bottom = Side(3)};
     }
     return F;
 }

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-#include "Toolkit.h"
+#include "Atoms.h"
+#include "WindowProperty.h"
 
 namespace vcl_fltk {
 
@@ -15,22 +16,13 @@ namespace {
 // The desktop's work area, or the empty rectangle when the manager sets none.
 TRect DesktopWorkArea() {
     TRect Area{0, 0, 0, 0};
-    Atom Type = None;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned long After = 0;
-    unsigned char* Data = nullptr;
-    const Window Root = RootWindow(fl_display, fl_screen);
-    if (XGetWindowProperty(fl_display, Root, CachedAtom("_NET_WORKAREA"), 0, 4, False, XA_CARDINAL,
-                           &Type, &Format, &Count, &After, &Data) == Success &&
-        Data != nullptr) {
-        if (Format == 32 && Count == 4) {
-            // The first desktop's: every desktop has the same in practice.
-            const auto* V = reinterpret_cast<const long*>(Data);
-            Area = {static_cast<int>(V[0]), static_cast<int>(V[1]), static_cast<int>(V[0] + V[2]),
-                    static_cast<int>(V[1] + V[3])};
-        }
-        XFree(Data);
+    const auto Work = TWindowProperty::Read(RootWindow(fl_display, fl_screen),
+                                            CachedAtom("_NET_WORKAREA"), 4, XA_CARDINAL);
+    if (Work && Work->Longs().size() == 4) {
+        // The first desktop's: every desktop has the same in practice.
+        const std::span<const long> V = Work->Longs();
+        Area = {static_cast<int>(V[0]), static_cast<int>(V[1]), static_cast<int>(V[0] + V[2]),
+                static_cast<int>(V[1] + V[3])};
     }
     return Area;
 }

@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "Toolkit.h"
+#include "Atoms.h"
+#include "WindowProperty.h"
 
 // The widget the toolkit hands a drop's text to: it exports it but declares
 // it nowhere.
@@ -69,33 +70,19 @@ struct TProperty {
 };
 
 TProperty Peek() {
-    TProperty P;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned char* Data = nullptr;
-    if (XGetWindowProperty(fl_display, Requestor(), Property(), 0, 0, False, AnyPropertyType,
-                           &P.Type, &Format, &Count, &P.Bytes, &Data) != Success) {
-        P.Type = None;
-    }
-    if (Data != nullptr) XFree(Data);
-    return P;
+    const auto P = TWindowProperty::Read(Requestor(), Property(), 0);
+    if (!P) return {};
+    return {P->Type(), P->BytesLeft()};
 }
 
 // Appends the whole of W's Prop to Out and deletes it; sets Type to its
 // type.
 bool TakeProperty(Window W, Atom Prop, std::string& Out, Atom& Type) {
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned long After = 0;
-    unsigned char* Data = nullptr;
-    if (XGetWindowProperty(fl_display, W, Prop, 0, LONG_MAX / 4, True, AnyPropertyType, &Type,
-                           &Format, &Count, &After, &Data) != Success) {
-        return false;
-    }
-    const bool Text = Format == 8;
-    if (Text && Data != nullptr) Out.append(reinterpret_cast<const char*>(Data), Count);
-    if (Data != nullptr) XFree(Data);
-    return Text || Count == 0;
+    const auto P = TWindowProperty::Read(W, Prop, LONG_MAX / 4, AnyPropertyType, true);
+    if (!P) return false;
+    Type = P->Type();
+    Out.append(P->Bytes());
+    return P->Format() == 8 || P->Items() == 0;
 }
 
 std::string Latin1ToUtf8(const std::string& S) {
@@ -259,17 +246,8 @@ void ReceiveDrop(const XSelectionEvent& Event) {
     std::string Text;
     Atom Type = None;
     if (Event.property != None) {
-        const bool Whole = [&] {
-            Atom T = None;
-            int Format = 0;
-            unsigned long Count = 0;
-            unsigned long Bytes = 0;
-            unsigned char* Data = nullptr;
-            XGetWindowProperty(fl_display, Event.requestor, Event.property, 0, 0, False,
-                               AnyPropertyType, &T, &Format, &Count, &Bytes, &Data);
-            if (Data != nullptr) XFree(Data);
-            return T != CachedAtom("INCR") && Bytes <= PasteLimit;
-        }();
+        const auto P = TWindowProperty::Read(Event.requestor, Event.property, 0);
+        const bool Whole = !P || (P->Type() != CachedAtom("INCR") && P->BytesLeft() <= PasteLimit);
         if (Whole && TakeProperty(Event.requestor, Event.property, Text, Type)) {
             if (Type == XA_STRING) Text = Latin1ToUtf8(Text);
         } else {
@@ -307,15 +285,9 @@ int Guard(void* E, void* /*Data*/) {
         return 1;
     }
     if (Event->xselection.property == None) return 0;
-    Atom Type = None;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned long After = 0;
-    unsigned char* Data = nullptr;
-    XGetWindowProperty(fl_display, Event->xselection.requestor, Event->xselection.property, 0, 0,
-                       False, AnyPropertyType, &Type, &Format, &Count, &After, &Data);
-    if (Data != nullptr) XFree(Data);
-    if (Type != CachedAtom("INCR")) return 0;
+    const auto P =
+        TWindowProperty::Read(Event->xselection.requestor, Event->xselection.property, 0);
+    if (!P || P->Type() != CachedAtom("INCR")) return 0;
     XDeleteProperty(fl_display, Event->xselection.requestor, Event->xselection.property);
     Refuse();
     return 1;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Toolkit.h"
+#include "DesktopScale.h"
 
 namespace vcl_fltk {
 

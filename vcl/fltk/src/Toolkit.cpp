@@ -1,22 +1,19 @@
 #include "Toolkit.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
-#include <X11/Xatom.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 
-#include "LostDisplay.h"
-#include "Paste.h"
+#include "DesktopScale.h"
+#include "Display.h"
+#include "Program.h"
+#include "vcl/Graphics.h"
 
 namespace vcl_fltk {
 
@@ -95,46 +92,16 @@ void EnsureToolkit() {
     (void)Done;
 }
 
-const std::string& ProgramName() {
-    static const std::string Name = program_invocation_short_name;
-    return Name;
-}
-
-Fl_Color ToFl(TColor C) {
-    return fl_rgb_color(GetRValue(C), GetGValue(C), GetBValue(C));
-}
-
-void DrawBitmap(const raster::Bitmap& B, int X, int Y, int W, int H) {
-    W = std::min(W, B.width());
-    H = std::min(H, B.height());
-    // In strips: the toolkit converts an image through a buffer as large as
-    // what it is given, which for a whole form would be most of a megabyte.
-    constexpr int Strip = 8;
-    const int Stride = B.width() * 3;
-    for (int Top = 0; Top < H; Top += Strip) {
-        const std::uint8_t* Row = B.data() + static_cast<std::size_t>(Top) * Stride;
-        fl_draw_image(Row, X, Y + Top, W, std::min(Strip, H - Top), 3, Stride);
+void OpenDisplay() {
+    EnsureToolkit();
+    if (TryOpenDisplay()) return;
+    const char* Name = std::getenv("DISPLAY");
+    if (Name == nullptr || *Name == '\0') {
+        std::fprintf(stderr, "%s: cannot open display: DISPLAY is not set\n",
+                     ProgramName().c_str());
+        std::exit(EXIT_FAILURE);
     }
-}
-
-unsigned long CachedAtom(const char* Name) {
-    static std::map<std::string, Atom, std::less<>> Atoms;
-    const auto Found = Atoms.find(Name);
-    if (Found != Atoms.end()) return Found->second;
-    const Atom A = XInternAtom(fl_display, Name, False);
-    Atoms.emplace(Name, A);
-    return A;
-}
-
-void SetUtf8Names(Fl_Widget* Window, const std::string& Title) {
-    auto* Win = Window->as_window();
-    if (Win == nullptr || !Win->shown() || fl_display == nullptr) return;
-    const Atom Utf8 = CachedAtom("UTF8_STRING");
-    const auto* Bytes = reinterpret_cast<const unsigned char*>(Title.data());
-    const int Length = static_cast<int>(Title.size());
-    XChangeProperty(fl_display, fl_xid(Win), XA_WM_NAME, Utf8, 8, PropModeReplace, Bytes, Length);
-    XChangeProperty(fl_display, fl_xid(Win), XA_WM_ICON_NAME, Utf8, 8, PropModeReplace, Bytes,
-                    Length);
+    Fl::fatal("Can't open display: %s", XDisplayName(nullptr));
 }
 
 }  // namespace vcl_fltk

@@ -1,18 +1,12 @@
 #pragma once
 
-// The backend's own glue to FLTK; nothing outside vcl/fltk sees it.
+// The toolkit as the backend's widgets need it.
 
 #include <FL/Enumerations.H>
 #include <FL/Fl_Group.H>
-#include <FL/Fl_Widget.H>
 
 #include <memory>
-#include <string>
 #include <utility>
-
-#include "raster/Bitmap.h"
-#include "vcl/Graphics.h"
-#include "vcl/Scale.h"
 
 namespace vcl_fltk {
 
@@ -22,19 +16,6 @@ void EnsureToolkit();
 
 // Opens the display, or reports why not and exits with status 1.
 void OpenDisplay();
-// Opens the display if it can, quietly; needs no toolkit set up. True if
-// it is open.
-bool TryOpenDisplay();
-
-// The desktop's scale, decided once: CLIPDEMO_SCALE (a decimal factor
-// from 0.5 to 8, e.g. 1.5) if set and valid (another value is reported on
-// stderr and not used), else GDK_SCALE (a whole factor), else Xft.dpi of
-// the root window's resources; 1 where none says. Opens the display for
-// Xft.dpi if it can.
-TScale DesktopScale();
-
-// The program's file name without directories.
-const std::string& ProgramName();
 
 // Labels drawn as they stand: no '@' symbols. '&' still marks an access key
 // in the labels of buttons (the widgets that ask for it), as on the platform.
@@ -42,8 +23,6 @@ inline constexpr Fl_Labeltype LiteralLabel = FL_FREE_LABELTYPE;
 
 // At scale 1; the toolkit's sizes are DesktopScale() times these.
 inline constexpr int FontSize = 11;
-
-Fl_Color ToFl(TColor C);
 
 // Creates a widget with no group current, so that it joins no group by
 // accident, and leaves none current afterwards.
@@ -55,15 +34,5 @@ std::unique_ptr<W> MakeWidget(Args&&... A) {
     Fl_Group::current(nullptr);
     return Widget;
 }
-
-// Draws the top-left W × H pixels of B at (X, Y) of the current window.
-void DrawBitmap(const raster::Bitmap& B, int X, int Y, int W, int H);
-
-// An atom of the display, looked up once.
-unsigned long CachedAtom(const char* Name);
-
-// Sets WM_NAME and WM_ICON_NAME of a shown window to Title as UTF8_STRING
-// (FLTK writes UTF-8 bytes there as Latin-1).
-void SetUtf8Names(Fl_Widget* Window, const std::string& Title);
 
 }  // namespace vcl_fltk

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 
+#include "Program.h"
 #include "Toolkit.h"
 
 namespace vcl_fltk {

@@ -9,13 +9,18 @@
 #include <cstdio>
 #include <memory>
 
+#include "Atoms.h"
 #include "CanvasPixmap.h"
+#include "ChildPeer.h"
+#include "Colours.h"
+#include "DesktopScale.h"
 #include "FrameExtents.h"
 #include "MonitorArea.h"
-#include "Peer.h"
+#include "Program.h"
 #include "ScreenChanges.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
+#include "WindowTitle.h"
 #include "vcl/Centring.h"
 
 namespace vcl_fltk {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Atoms.h"
 #include "ErrorBox.h"
 #include "Toolkit.h"
 #include "vcl/Utf8.h"

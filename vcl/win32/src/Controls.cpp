@@ -7,8 +7,17 @@
 #include <string_view>
 #include <utility>
 
-#include "Peer.h"
+#include "CanvasPaint.h"
+#include "ChildPeer.h"
+#include "Colours.h"
+#include "ControlFont.h"
+#include "DesktopScale.h"
+#include "HandlePeer.h"
+#include "MessageTarget.h"
+#include "PendingException.h"
+#include "WideText.h"
 #include "WidgetSet.h"
+#include "WindowClasses.h"
 #include "vcl/CloseGlyph.h"
 
 namespace vcl_win32 {
@@ -17,7 +26,7 @@ void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children
     std::vector<HWND> Wanted;
     Wanted.reserve(Children.size());
     for (TNativeControl* C : Children)
-        Wanted.push_back(dynamic_cast<TPlaced&>(*C).Handle());
+        Wanted.push_back(dynamic_cast<THandlePeer&>(*C).Handle());
     std::vector<HWND> Current;
     for (HWND C = GetWindow(Parent, GW_CHILD); C != nullptr; C = GetWindow(C, GW_HWNDNEXT))
         Current.push_back(C);

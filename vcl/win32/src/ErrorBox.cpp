@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Toolkit.h"
+#include "PendingException.h"
+#include "WideText.h"
 #include "WidgetSet.h"
 #include "vcl/Centring.h"
 #include "vcl/MessageLayout.h"

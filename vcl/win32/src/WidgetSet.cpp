@@ -1,6 +1,9 @@
 #include "WidgetSet.h"
 
-#include "Toolkit.h"
+#include "MessageTarget.h"
+#include "PendingException.h"
+#include "Program.h"
+#include "WindowClasses.h"
 
 namespace vcl_win32 {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "System.h"
 #include "vcl/WidgetSet.h"
 
 namespace vcl_win32 {
@@ -18,5 +19,10 @@ class TWin32WidgetSet final : public TWidgetSet {
     void Run(const std::function<bool()>& Running) override;
     void Wake() override;
 };
+
+// What the loop does with a message it has got: Enter on our buttons and
+// edits, the dialog-message routine for a form's keys, else the usual
+// translation and dispatch; then a pending exception is thrown.
+void Deliver(const MSG& M);
 
 }  // namespace vcl_win32

@@ -1,8 +1,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "Peer.h"
+#include "CanvasPaint.h"
+#include "ChildPeer.h"
+#include "Colours.h"
+#include "DesktopScale.h"
+#include "HandlePeer.h"
+#include "MessageTarget.h"
+#include "Program.h"
+#include "WideText.h"
 #include "WidgetSet.h"
+#include "WindowClasses.h"
 #include "vcl/Centring.h"
 
 namespace vcl_win32 {
@@ -28,7 +36,7 @@ TFrameSides SidesOf(const RECT& Outer) {
     return {.Left = -Outer.left, .Top = -Outer.top, .Right = Outer.right, .Bottom = Outer.bottom};
 }
 
-class TWindowPeer : public TNativeWindow, public TPlaced, public TMessageTarget {
+class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTarget {
   public:
     explicit TWindowPeer(TNativeWindow::TEvents& Events) : Events_(Events) {
         Handle_ = CreateOwn(FormClass, DefaultStyle, FormExStyle, nullptr);

@@ -10,15 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "Peer.h"
-#include "Toolkit.h"
+#include "HandlePeer.h"
+#include "PendingException.h"
+#include "WideText.h"
+#include "WidgetSet.h"
 
 namespace Testing {
 
 namespace {
 
 HWND WindowOf(const TForm& Form) {
-    return dynamic_cast<const vcl_win32::TPlaced&>(Form.Handle()).Handle();
+    return dynamic_cast<const vcl_win32::THandlePeer&>(Form.Handle()).Handle();
 }
 
 HWND BoxOf(const TMessageBox& Box) {
@@ -275,7 +277,7 @@ void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook) {
 }
 
 int FontHeight(const TControl& Control) {
-    HWND Window = dynamic_cast<const vcl_win32::TPlaced&>(Control.Handle()).Handle();
+    HWND Window = dynamic_cast<const vcl_win32::THandlePeer&>(Control.Handle()).Handle();
     const auto Font = reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0));
     // The font the system made of what was asked: its characters' height is
     // the cell's less the leading above them.

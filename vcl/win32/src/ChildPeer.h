@@ -3,32 +3,19 @@
 #include <optional>
 #include <vector>
 
-#include "Toolkit.h"
+#include "ControlFont.h"
+#include "DesktopScale.h"
+#include "HandlePeer.h"
+#include "MessageTarget.h"
+#include "System.h"
+#include "WindowClasses.h"
 #include "vcl/WidgetSet.h"
 
 namespace vcl_win32 {
 
-// A peer as its container sees it: a window handle.
-class TPlaced {
-  public:
-    TPlaced() = default;
-    TPlaced(const TPlaced&) = delete;
-    TPlaced& operator=(const TPlaced&) = delete;
-    virtual ~TPlaced() = default;
-
-    HWND Handle() const { return Handle_; }
-
-  protected:
-    HWND Handle_ = nullptr;
-};
-
-// The scale of the form that Window is in, or is; where it is in none, the
-// scale a new form would get.
-TScale ScaleOf(HWND Window);
-
 // A child peer: its window is made by the derived class, waits in the
 // parking window until a container takes it, and goes with the peer.
-class TChildPeer : public TNativeControl, public TPlaced, public TMessageTarget {
+class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTarget {
   public:
     ~TChildPeer() override {
         if (IsWindow(Handle_) && TargetOf(Handle_) == this) DestroyWindow(Handle_);
@@ -66,9 +53,6 @@ class TChildPeer : public TNativeControl, public TPlaced, public TMessageTarget 
 // in this order from the top of the z-order down, which is the order the
 // dialog-message routine tabs through them in. Others go back to parking.
 void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children);
-
-// Repaints the part of the window's canvas that changed (nothing if empty).
-void InvalidateArea(HWND Window, const TRect& Area);
 
 // Before a container's window goes: its children go back to parking, as
 // their peers still own them.

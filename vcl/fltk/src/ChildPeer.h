@@ -14,7 +14,7 @@ namespace vcl_fltk {
 
 // A child peer: a widget, and its place relative to its container's client
 // area.
-class TPlaced : public TNativeControl {
+class TChildPeer : public TNativeControl {
   public:
     virtual Fl_Widget& Widget() = 0;
 
@@ -50,7 +50,7 @@ class TPlaced : public TNativeControl {
 
 // A child peer that is its widget W.
 template <class W>
-class TPeer : public W, public TPlaced {
+class TPeer : public W, public TChildPeer {
   public:
     template <class... A>
     explicit TPeer(A&&... Args) : W(std::forward<A>(Args)...) {}
@@ -63,18 +63,18 @@ class TPeer : public W, public TPlaced {
 // through a group's children in their order, and inserting a child at the
 // end moves it there.
 inline void SetGroupChildren(Fl_Group& Group, const std::vector<TNativeControl*>& Children) {
-    std::vector<TPlaced*> Placed;
+    std::vector<TChildPeer*> Placed;
     Placed.reserve(Children.size());
     for (TNativeControl* C : Children)
-        Placed.push_back(&dynamic_cast<TPlaced&>(*C));
+        Placed.push_back(&dynamic_cast<TChildPeer&>(*C));
     for (int I = Group.children(); I-- > 0;) {
         Fl_Widget* W = Group.child(I);
         bool Kept = false;
-        for (TPlaced* P : Placed)
+        for (TChildPeer* P : Placed)
             Kept = Kept || &P->Widget() == W;
         if (!Kept) Group.remove(W);
     }
-    for (TPlaced* P : Placed) {
+    for (TChildPeer* P : Placed) {
         Group.insert(P->Widget(), Group.children());
         P->Place();
     }
