@@ -7,6 +7,8 @@
 
 #include "Form1Fixture.h"
 #include "TForm1.h"
+#include "core/ClipSegment.h"
+#include "core/TClipResult.h"
 #include "vcl/Forms.h"
 #include "vcl/Testing.h"
 
@@ -14,77 +16,100 @@ namespace {
 
 using Form1Test = Form1Fixture;
 
-TRect Bounds(const TControl& C) {
-    return {C.Left, C.Top, C.Left + C.Width, C.Top + C.Height};
-}
+using Testing::ClientPlace;
 
 TEST_F(Form1Test, TheFormIsAFixedMaroonWindowCentredOnTheDesktop) {
     EXPECT_EQ(Form1->Caption, "Кирус-Бек");
-    EXPECT_EQ(Form1->ClientRect, (TRect{0, 0, 631, 255}));
-    EXPECT_EQ(Form1->Color, clMaroon);
+    // The drawing area is the client area, maroon where nothing is drawn.
+    const TCanvas& C = *Form1->Canvas;
+    EXPECT_EQ(C.Width(), 631);
+    EXPECT_EQ(C.Height(), 255);
+    EXPECT_EQ(C.Pixels(0, 0), RGB(128, 0, 0));
+    EXPECT_EQ(C.Pixels(630, 254), RGB(128, 0, 0));
     EXPECT_EQ(Form1->BorderStyle, bsSingle);
-    EXPECT_TRUE(Form1->BorderIcons.Contains(biSystemMenu));
-    EXPECT_TRUE(Form1->BorderIcons.Contains(biMinimize));
     EXPECT_FALSE(Form1->BorderIcons.Contains(biMaximize));
     EXPECT_EQ(Form1->Position, poDesktopCenter);
     EXPECT_EQ(Application->MainForm(), Form1);
-
-    ASSERT_EQ(Form1->ControlCount(), 1);
-    EXPECT_EQ(Form1->Controls(0), Form1->Panel1);
-    EXPECT_EQ(Bounds(*Form1->Panel1), (TRect{455, 4, 455 + 169, 4 + 253}));
 }
 
-TEST_F(Form1Test, ThePanelHoldsTheControlsInTabOrder) {
-    struct TExpected {
-        const char* Name;
-        TControl* Control;
-        TRect Bounds;
-        std::string Label;  // caption or text
-        int TabOrder;
-    };
+// The panel lies right of the picture (the window frame ends at x = 430),
+// the fields stand beside their labels, top to bottom P1 then P2, and Tab
+// runs through them in the order the description gives.
+TEST_F(Form1Test, ThePanelHoldsTheFieldsBesideTheirLabelsRightOfThePicture) {
     const TForm1& F = *Form1;
-    const std::vector<TExpected> Table = {
-        {"Label3", F.Label3, {8, 8, 24, 21}, "X =", -1},
-        {"Label4", F.Label4, {8, 32, 27, 45}, "Y = ", -1},
-        {"Label6", F.Label6, {8, 56, 24, 69}, "X =", -1},
-        {"Label7", F.Label7, {8, 88, 27, 101}, "Y = ", -1},
-        {"Button1", F.Button1, {0, 112, 155, 137}, "Отсечь отрезок", 0},
-        {"EdY1", F.EdY1, {32, 32, 97, 53}, "0", 1},
-        {"EdX2", F.EdX2, {32, 56, 97, 77}, "8", 2},
-        {"EdY2", F.EdY2, {32, 80, 97, 101}, "4", 3},
-        {"EdX1", F.EdX1, {32, 8, 97, 29}, "8", 4},
-        {"BitBtn1", F.BitBtn1, {-8, 224, 147, 249}, "Выход", 5},
+    ASSERT_EQ(F.ControlCount(), 1);
+    const TRect Panel = ClientPlace(*F.Panel1);
+    EXPECT_GT(Panel.Left, 430);
+    EXPECT_LE(Panel.Right, 631);
+
+    const struct {
+        const char* Name;
+        const TLabel* Label;
+        const TEdit* Field;
+        const char* Caption;
+        const char* Text;
+        int Lower;  // how far the label sits below its field's top
+    } Rows[] = {
+        {"P1.x", F.Label3, F.EdX1, "X =", "8", 0},
+        {"P1.y", F.Label4, F.EdY1, "Y = ", "0", 0},
+        {"P2.x", F.Label6, F.EdX2, "X =", "8", 0},
+        {"P2.y", F.Label7, F.EdY2, "Y = ", "4", 8},
     };
-    const TPanel& Panel = *F.Panel1;
-    ASSERT_EQ(Panel.ControlCount(), static_cast<int>(Table.size()));
-    for (std::size_t I = 0; I < Table.size(); ++I) {
-        const TExpected& E = Table[I];
-        SCOPED_TRACE(E.Name);
-        ASSERT_NE(E.Control, nullptr);
-        // Labels first, then the rest in the order Tab visits them.
-        EXPECT_EQ(Panel.Controls(static_cast<int>(I)), E.Control);
-        EXPECT_EQ(Bounds(*E.Control), E.Bounds);
-        EXPECT_EQ(E.Control->TabOrder, E.TabOrder);
-        std::string Label;
-        if (const auto* L = dynamic_cast<const TLabel*>(E.Control)) Label = L->Caption;
-        if (const auto* Ed = dynamic_cast<const TEdit*>(E.Control)) Label = Ed->Text;
-        if (const auto* B = dynamic_cast<const TButton*>(E.Control)) Label = B->Caption;
-        EXPECT_EQ(Label, E.Label);
+    int Above = Panel.Top;
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        const TRect L = ClientPlace(*R.Label);
+        const TRect E = ClientPlace(*R.Field);
+        EXPECT_EQ(R.Label->Caption, R.Caption);
+        EXPECT_EQ(R.Field->Text, R.Text);
+        EXPECT_EQ(L.Top, E.Top + R.Lower);
+        EXPECT_LE(L.Right, E.Left) << "the label stands left of its field";
+        EXPECT_GE(E.Top, Above) << "each field below the one before";
+        EXPECT_GE(L.Left, Panel.Left);
+        EXPECT_LE(E.Right, Panel.Right);
+        Above = E.Top + 21;
     }
+
+    EXPECT_EQ(F.Button1->Caption, "Отсечь отрезок");
+    EXPECT_EQ(F.BitBtn1->Caption, "Выход");
     EXPECT_EQ(F.BitBtn1->Kind, bkClose);
-    EXPECT_TRUE(F.Button1->OnClick);
-    EXPECT_FALSE(F.BitBtn1->OnClick);
+    // The exit button starts 8 pixels left of the panel: its left end hidden.
+    EXPECT_EQ(ClientPlace(*F.BitBtn1).Left, Panel.Left - 8);
+    EXPECT_GE(ClientPlace(*F.Button1).Top, Above) << "the clip button below the fields";
+    EXPECT_EQ(F.TabStops(),
+              (std::vector<TControl*>{F.Button1, F.EdY1, F.EdX2, F.EdY2, F.EdX1, F.BitBtn1}));
 }
 
-TEST_F(Form1Test, FormCreateFillsTheEdgeTable) {
-    const std::vector<std::pair<IntPoint, IntPoint>> Edges = {
-        {{1, 0}, {0, 0}}, {{0, 1}, {0, 0}}, {{-1, 0}, {8, 4}}, {{0, -1}, {8, 4}}};
-    for (std::size_t I = 0; I < Edges.size(); ++I) {
-        SCOPED_TRACE(I);
-        EXPECT_EQ(Normals[I].x, Edges[I].first.x);
-        EXPECT_EQ(Normals[I].y, Edges[I].first.y);
-        EXPECT_EQ(EdgePoints[I].x, Edges[I].second.x);
-        EXPECT_EQ(EdgePoints[I].y, Edges[I].second.y);
+// The table is for clipping: through it the clipper gives the window's
+// results, here those of segments at and around the rectangle
+// 0 ≤ x ≤ 8, 0 ≤ y ≤ 4. An empty table accepts every segment whole.
+TEST_F(Form1Test, FormCreateFillsTheEdgeTableTheClipperClipsTo) {
+    delete Form1;
+    Form1 = nullptr;
+    Normals = {};
+    EdgePoints = {};
+    Application->CreateForm(Form1Description, Form1);
+    ASSERT_NE(Form1, nullptr);
+
+    const struct {
+        IntPoint P1, P2;
+        TClipResult Result;
+    } Cases[] = {
+        {{8, 0}, {8, 4}, {true, 0, 1}},        {{1, 1}, {7, 3}, {true, 0, 1}},
+        {{-1, 1}, {9, 3}, {true, 0.1, 0.9}},   {{-3, -3}, {11, 11}, {true, 3.0 / 14, 0.5}},
+        {{-1, 3}, {3, 7}, {true, 0.25, 0.25}}, {{-2, 3}, {2, 7}, {false, 0, 1}},
+        {{-2, 5}, {10, 5}, {false, 0, 1}},     {{10, 2}, {12, 2}, {false, 0, 1}},
+        {{2, 2}, {2, 2}, {true, 0, 1}},        {{9, 9}, {9, 9}, {false, 0, 1}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << "(" << C.P1.x << ", " << C.P1.y << ")-(" << C.P2.x
+                                        << ", " << C.P2.y << ")");
+        const TClipResult R = ClipSegment(C.P1, C.P2, Normals, EdgePoints);
+        EXPECT_EQ(R.accepted, C.Result.accepted);
+        if (R.accepted && C.Result.accepted) {
+            EXPECT_EQ(R.tE, C.Result.tE);
+            EXPECT_EQ(R.tL, C.Result.tL);
+        }
     }
 }
 

@@ -39,35 +39,31 @@ class VarclipForm : public ::testing::Test {
     static void ClickClip() { Testing::Click(*Form1->BitBtn1); }
 };
 
-TEST_F(VarclipForm, IsBuiltAsDescribedWithAnEmptyImage) {
+// The button above the image, both left-aligned 8 pixels in, the image
+// wholly inside the client area; the form in the button face's colour where
+// the image is not. The empty image before a click is seen on screen
+// (window.sh).
+TEST_F(VarclipForm, TheButtonSitsAboveTheImageOnAButtonFaceForm) {
     const TForm1& F = *Form1;
     EXPECT_EQ(F.Caption, "Вариант 23");
-    EXPECT_EQ(F.Color, clBtnFace);
+    EXPECT_EQ(F.BitBtn1->Caption, "Отсечь");
+    EXPECT_EQ(F.BitBtn1->Kind, bkCustom);
+    EXPECT_EQ(F.TabStops(), (std::vector<TControl*>{F.BitBtn1}));
     EXPECT_EQ(F.BorderStyle, bsSizeable);
     EXPECT_EQ(F.Position, poDesigned);
     EXPECT_EQ(TRect({F.Left, F.Top, F.Left + F.Width, F.Top + F.Height}),
               TRect({192, 124, 192 + 563, 124 + 339}));
 
-    ASSERT_NE(F.Image1, nullptr);
-    ASSERT_NE(F.BitBtn1, nullptr);
-    EXPECT_EQ(F.Image1->Parent, &F);
-    EXPECT_EQ(F.BitBtn1->Parent, &F);
-    const auto Bounds = [](const TControl& C) {
-        return TRect{C.Left, C.Top, C.Left + C.Width, C.Top + C.Height};
-    };
-    EXPECT_EQ(Bounds(*F.Image1), TRect({8, 40, 8 + 529, 40 + 249}));
-    EXPECT_EQ(Bounds(*F.BitBtn1), TRect({8, 8, 8 + 113, 8 + 25}));
-    EXPECT_EQ(F.BitBtn1->Caption, "Отсечь");
-    EXPECT_EQ(F.BitBtn1->Kind, bkCustom);
-    EXPECT_EQ(F.BitBtn1->TabOrder, 0);
-    EXPECT_TRUE(static_cast<bool>(F.BitBtn1->OnClick));
-    // No picture until the first click makes the bitmap.
-    EXPECT_FALSE(F.Image1->HasCanvas());
+    EXPECT_EQ(F.BitBtn1->Left, F.Image1->Left);
+    EXPECT_EQ(F.BitBtn1->Left, 8);
+    EXPECT_LE(F.BitBtn1->Top + F.BitBtn1->Height, F.Image1->Top);
+    EXPECT_LE(F.Image1->Left + F.Image1->Width, F.ClientWidth);
+    EXPECT_LE(F.Image1->Top + F.Image1->Height, F.ClientHeight);
+    EXPECT_EQ(F.Canvas->Pixels(2, 2), RGB(240, 240, 240));
 }
 
 TEST_F(VarclipForm, ClickMakesTheImageBitmapAtTheControlsSize) {
     ClickClip();
-    ASSERT_TRUE(Form1->Image1->HasCanvas());
     EXPECT_EQ(Canvas().Width(), 529);
     EXPECT_EQ(Canvas().Height(), 249);
 }

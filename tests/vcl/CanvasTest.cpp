@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "raster/Bitmap.h"
+#include "raster/Rgb.h"
 #include "vcl/Graphics.h"
 #include "vcl/Testing.h"
 
@@ -20,22 +22,35 @@ void ExpectPixels(const TCanvas& C, const std::function<bool(int, int)>& Set, TC
     }
 }
 
-TEST(NamedColours, AreTheirComponents) {
+// The ink a pen of each named colour leaves, read as the bitmap's own red,
+// green and blue: the values the class library documents (the button face
+// as its system colour is on a default Windows desktop, light grey).
+TEST(NamedColours, DrawTheLibrarysRGB) {
     struct {
         const char* Name;
         TColor Colour;
-        int R, G, B;
+        raster::Rgb Ink;
     } const Cases[] = {
-        {"clMaroon", clMaroon, 128, 0, 0},       {"clGreen", clGreen, 0, 128, 0},
-        {"clAqua", clAqua, 0, 255, 255},         {"clBlack", clBlack, 0, 0, 0},
-        {"clWindowText", clWindowText, 0, 0, 0}, {"clBtnFace", clBtnFace, 240, 240, 240},
+        {"clMaroon", clMaroon, {128, 0, 0}},
+        {"clGreen", clGreen, {0, 128, 0}},
+        {"clAqua", clAqua, {0, 255, 255}},
+        {"clBlack", clBlack, {0, 0, 0}},
+        {"clRed", clRed, {255, 0, 0}},
+        {"clWhite", clWhite, {255, 255, 255}},
+        {"clWindowText", clWindowText, {0, 0, 0}},
+        {"clBtnFace", clBtnFace, {240, 240, 240}},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
-        EXPECT_EQ(C.Colour, RGB(C.R, C.G, C.B));
-        EXPECT_EQ(GetRValue(C.Colour), C.R);
-        EXPECT_EQ(GetGValue(C.Colour), C.G);
-        EXPECT_EQ(GetBValue(C.Colour), C.B);
+        // On paper of none of these colours, so that no ink passes for it.
+        TCanvas Canvas(3, 1, RGB(10, 20, 30));
+        Canvas.Pen->Color = C.Colour;
+        Canvas.MoveTo(1, 0);
+        Canvas.LineTo(2, 0);
+        const raster::Rgb P = Canvas.Bitmap().pixel(1, 0);
+        EXPECT_EQ(int{P.r}, int{C.Ink.r});
+        EXPECT_EQ(int{P.g}, int{C.Ink.g});
+        EXPECT_EQ(int{P.b}, int{C.Ink.b});
     }
 }
 
@@ -44,9 +59,7 @@ TEST(Canvas, LinesStartWhereThePenIsAndLeaveItAtTheirEnd) {
     C.Pen->Color = clBlack;
     C.MoveTo(1, 1);
     C.LineTo(4, 1);
-    EXPECT_EQ(C.PenPos, (TPoint{4, 1}));
     C.LineTo(4, 4);
-    EXPECT_EQ(C.PenPos, (TPoint{4, 4}));
     // Each line leaves out its last pixel; the second starts on it.
     ExpectPixels(
         C,
@@ -60,7 +73,6 @@ TEST(Canvas, RectangleFillsWithTheBrushInsideThePenOutlineAndKeepsThePenPosition
     C.Brush->Color = clAqua;
     C.MoveTo(2, 3);
     C.Rectangle(6, 5, 1, 1);  // corners in either order
-    EXPECT_EQ(C.PenPos, (TPoint{2, 3}));
     for (int Y = 0; Y < C.Height(); ++Y) {
         for (int X = 0; X < C.Width(); ++X) {
             SCOPED_TRACE(testing::Message() << "at (" << X << ", " << Y << ")");
@@ -69,6 +81,15 @@ TEST(Canvas, RectangleFillsWithTheBrushInsideThePenOutlineAndKeepsThePenPosition
             EXPECT_EQ(C.Pixels(X, Y), Edge ? clRed : Inside ? clAqua : clWhite);
         }
     }
+    // The next line starts where MoveTo left the pen: (2, 3) down to (2, 5).
+    C.Pen->Color = clBlack;
+    C.LineTo(2, 6);
+    for (int Y = 0; Y < C.Height(); ++Y)
+        EXPECT_EQ(C.Pixels(2, Y), Y >= 3 && Y <= 5 ? clBlack
+                                  : Y == 1         ? clRed
+                                  : Y == 2         ? clAqua
+                                                   : clWhite)
+            << "at (2, " << Y << ")";
 }
 
 TEST(Canvas, PixelsOutsideAreNone) {
@@ -110,7 +131,7 @@ TEST(Canvas, ReportsEachCallWithThePenAndBrushInForce) {
         C.Pen->Width = 3;
         C.LineTo(100000000000, -7);
         C.LineTo(6, 6);  // colour and width carry over
-        C.PenPos = TPoint{2, 2};
+        C.MoveTo(2, 2);
         Operations = Recorder.Operations();
     }
     C.LineTo(0, 0);  // after: not seen

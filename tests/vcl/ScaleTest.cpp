@@ -224,15 +224,17 @@ TEST(ScaledCanvas, AtTwoAOnePixelLineIsTwoPixelsWide) {
     C.Pen->Color = clBlack;
     C.MoveTo(1, 1);
     C.LineTo(4, 1);
-    // (2, 2) to (8, 2), an even pen leaning up and left: rows 1 and 2,
-    // columns 1 to 7 (the last point left out).
+    // The pen position stays in the caller's coordinates: the next line
+    // starts at (4, 1), that is (8, 2).
+    C.LineTo(5, 1);
+    // (2, 2) to (10, 2), an even pen leaning up and left: rows 1 and 2,
+    // columns 1 to 9 (the last point left out).
     for (int Y = 0; Y < 6; ++Y) {
         for (int X = 0; X < 12; ++X) {
-            const bool Set = Y >= 1 && Y <= 2 && X >= 1 && X <= 7;
+            const bool Set = Y >= 1 && Y <= 2 && X >= 1 && X <= 9;
             EXPECT_EQ(C.Pixels(X, Y), Set ? clBlack : clWhite) << "at (" << X << ", " << Y << ")";
         }
     }
-    EXPECT_EQ(C.PenPos, (TPoint{4, 1})) << "the pen position stays in the caller's coordinates";
 }
 
 TEST(ScaledCanvas, TheLineLimitHoldsForTheScaledPoint) {

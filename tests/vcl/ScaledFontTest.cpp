@@ -1,21 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "DrawnText.h"
 #include "TestForms.h"
 #include "vcl/Forms.h"
 #include "vcl/Testing.h"
 
-// Run at 200 % (CLIPDEMO_SCALE=2, from the test's registration): the
-// controls' text, 11 pixels high at 96 dpi, comes out 22 pixels high.
+// The controls' text as drawn on screen at the scale the registration
+// forces (CLIPDEMO_SCALE).
 namespace {
 
-TEST(ScaledControls, TextIsTwentyTwoPixelsHighAtTwoHundredPercent) {
+TEST(ScaledControls, TextIsDrawnAtTheFontsHeightTimesTheScale) {
+    const char* Forced = std::getenv("CLIPDEMO_SCALE");
+    ASSERT_NE(Forced, nullptr) << "the registration forces a scale";
+    const double Scale = std::stod(Forced);
+
     TTestForm* Form = nullptr;
     Application->CreateForm(TestFormDescription, Form);
     ASSERT_NE(Form, nullptr);
-    ASSERT_EQ(Form->Scale(), TScale{192});
+    ASSERT_EQ(Form->Scale(), TScale{static_cast<int>(std::lround(96 * Scale))});
+    // Its glyph would move with the caption.
+    Form->BitBtn1->Kind = bkCustom;
+    Form->Show();
+    ASSERT_TRUE(Testing::PumpUntil([Form] { return Testing::WindowId(*Form) != 0; }, 10));
+
+    const TRowRange Expected = CapitalRowsAt(Scale);
     for (const TNamedControl& C : TextControls(*Form)) {
         SCOPED_TRACE(C.Name);
-        EXPECT_EQ(Testing::FontHeight(*C.Control), 22);
+        const int Rows = CapitalRows(*Form, *C.Control);
+        EXPECT_GE(Rows, Expected.Least);
+        EXPECT_LE(Rows, Expected.Most);
     }
     delete Form;
 }

@@ -134,7 +134,7 @@ inline const TFormDescription<TTestForm>
 // The form's controls that show text, each named with where it sits.
 struct TNamedControl {
     const char* Name;
-    const TControl* Control;
+    TControl* Control;
 };
 inline std::vector<TNamedControl> TextControls(const TTestForm& Form) {
     return {{"Label1", Form.Label1},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,53 @@ TEST_F(X11FormTest, TabIntoAnEditSelectsItsTextAndEnterThereDoesNothing) {
     EXPECT_EQ(Testing::FocusedControl(), Form->Edit3);
     EXPECT_EQ(Form->Edit3->Text, "-12ж");
     EXPECT_EQ(Form->Clicks, 0);
+}
+
+// Given the focus by the program rather than by Tab, a field selects all
+// its text too, so what is typed next replaces it: whatever the caret's
+// place before, and when the program set the text itself.
+TEST_F(X11FormTest, AFieldTheProgramFocusesSelectsAllItsText) {
+    // Each case gives its field the focus from the program.
+    const struct {
+        const char* Name;
+        TEdit* TTestForm::*Field;
+        std::function<void()> Focus;
+        std::string Typed;
+    } Cases[] = {
+        {"as built", &TTestForm::Edit1, [this] { Form->Edit1->SetFocus(); }, "7"},
+        {"typed into, then left", &TTestForm::Edit1,
+         [this] {
+             Form->Edit1->SetFocus();
+             Testing::TypeText(*Form, "4");
+             Testing::TypeText(*Form, "56");
+             ASSERT_EQ(Form->Edit1->Text, "456");
+             Form->Button1->SetFocus();
+             Form->Edit1->SetFocus();
+         },
+         "8"},
+        {"text set by the program", &TTestForm::Edit2,
+         [this] {
+             Form->Edit2->Text = "  -0x1F";
+             Form->Edit2->SetFocus();
+         },
+         "9"},
+        {"the first field when the form is shown", &TTestForm::Edit3,
+         [this] {
+             Form->Close();
+             Form->Inner->TabOrder = 0;  // Edit3 first in tab order
+             Form->Show();
+             ASSERT_TRUE(Testing::PumpUntil([this] { return Testing::WindowId(*Form) != 0; }, 10));
+         },
+         "5"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TEdit* Field = Form->*C.Field;
+        C.Focus();
+        ASSERT_EQ(Testing::FocusedControl(), Field);
+        Testing::TypeText(*Form, C.Typed);
+        EXPECT_EQ(Field->Text, C.Typed);
+    }
 }
 
 TEST_F(X11FormTest, SpaceAndEnterClickTheFocusedButton) {

@@ -1,10 +1,8 @@
 // The part of the test support that works the FLTK backend's widgets.
-#include "vcl/Testing.h"
-
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
-#include <FL/Fl_Input_.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "Atoms.h"
 #include "ErrorBox.h"
 #include "Toolkit.h"
+#include "vcl/BackendTesting.h"
 #include "vcl/Utf8.h"
 
 namespace Testing {
@@ -157,11 +156,28 @@ void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook) {
     if (MessageBoxHook) Fl::add_check(WatchBoxes);
 }
 
-int FontHeight(const TControl& Control) {
+raster::Bitmap ControlPixels(const TControl& Control) {
     const auto& Widget = dynamic_cast<const Fl_Widget&>(Control.Handle());
-    // The toolkit's font sizes are pixels; an edit's text is not its label.
-    if (const auto* Input = dynamic_cast<const Fl_Input_*>(&Widget)) return Input->textsize();
-    return Widget.labelsize();
+    // The toolkit draws a window only once the server has exposed it, which
+    // a shown window's is about to be.
+    Fl_Window* Top = Widget.top_window();
+    Top->wait_for_expose();
+    Fl::flush();
+    // The server has the window's pixels once it has all the drawing.
+    XSync(fl_display, False);
+    Fl_Window* Window = Widget.window();
+    Window->make_current();
+    const int W = Widget.w();
+    const int H = Widget.h();
+    const std::unique_ptr<uchar[]> Rgb(fl_read_image(nullptr, Widget.x(), Widget.y(), W, H));
+    raster::Bitmap Out(W, H, {0, 0, 0});
+    for (int Y = 0; Y < H; ++Y) {
+        for (int X = 0; X < W; ++X) {
+            const uchar* P = &Rgb[(static_cast<std::size_t>(Y) * W + X) * 3];
+            Out.set_pixel(X, Y, {P[0], P[1], P[2]});
+        }
+    }
+    return Out;
 }
 
 unsigned long WindowId(const TForm& Form) {

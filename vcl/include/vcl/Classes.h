@@ -43,7 +43,6 @@ class TComponent : public TObject {
     ~TComponent() override;
 
     TComponent* Owner() const { return Owner_; }
-    int ComponentCount() const { return static_cast<int>(Components_.size()); }
 
   protected:
     virtual void Notification(TComponent* /*AComponent*/, TOperation /*Operation*/) {}

@@ -39,8 +39,6 @@ class TImage : public TControl {
 
     // Image1->Canvas->... creates the bitmap on first use.
     TCanvasRef Canvas{this};
-    // Whether the bitmap exists yet.
-    bool HasCanvas() const { return Canvas_ != nullptr; }
 
     void ApplyScale() override;
 

@@ -32,7 +32,6 @@ inline constexpr TColor clBlack = RGB(0, 0, 0);
 inline constexpr TColor clMaroon = RGB(128, 0, 0);
 inline constexpr TColor clGreen = RGB(0, 128, 0);
 inline constexpr TColor clRed = RGB(255, 0, 0);
-inline constexpr TColor clLime = RGB(0, 255, 0);
 inline constexpr TColor clAqua = RGB(0, 255, 255);
 inline constexpr TColor clWhite = RGB(255, 255, 255);
 // System colours, resolved once for the whole layer: the button face is also
@@ -55,8 +54,9 @@ class TBrush {
     TColor Color = clWhite;
 };
 
-// One drawing call as the canvas reports it: the call, its coordinates, and
-// the pen and brush in force at that call.
+// One drawing call as the canvas reports it to OnChange: the call, its
+// coordinates, and the pen and brush in force at that call. For tests only
+// (Testing::TCanvasRecorder); the programs never look.
 enum class TCanvasOperationKind { MoveTo, LineTo, Rectangle };
 
 struct TCanvasOperation {
@@ -108,12 +108,9 @@ class TCanvas : public TObject {
     void Rectangle(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2);
     void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
 
-    // Where the next LineTo starts; setting it is MoveTo (and is reported as
-    // one).
-    TProperty<TCanvas, TPoint> PenPos{this, &TCanvas::GetPenPos, &TCanvas::SetPenPos};
-
     // Fired after each MoveTo, LineTo and Rectangle with the call and the
-    // part of the bitmap it may have changed.
+    // part of the bitmap it may have changed. For tests only: the recorder
+    // of vcl/Testing.h sets it; the owner is told through Repaint.
     std::function<void(const TCanvasOperation& Op, const TRect& Changed)> OnChange;
 
     // The pixel at (X, Y); clNone outside the bitmap.
@@ -138,8 +135,6 @@ class TCanvas : public TObject {
     void SetScale(TScale Scale);
 
   private:
-    TPoint GetPenPos() const { return PenPos_; }
-    void SetPenPos(const TPoint& P) { MoveTo(P.X, P.Y); }
     raster::Bitmap& Picture() const;
     raster::Point Device(TPoint P) const { return {Scale_.Apply(P.X), Scale_.Apply(P.Y)}; }
     // After a drawing call whose ink lies within the box of device points A

@@ -19,6 +19,15 @@ void Click(TControl& Control) {
     DispatchEvent(&Control, [&Control] { Control.Click(); });
 }
 
+TRect ClientPlace(const TControl& Control) {
+    TRect R{Control.Left, Control.Top, Control.Left + Control.Width, Control.Top + Control.Height};
+    for (const TWinControl* P = Control.Parent; P != nullptr && P->Parent != nullptr;
+         P = P->Parent) {
+        R = {R.Left + P->Left, R.Top + P->Top, R.Right + P->Left, R.Bottom + P->Top};
+    }
+    return R;
+}
+
 TControl* FocusedControl() {
     const TForm* Form = Application->MainForm();
     if (Form == nullptr) return nullptr;

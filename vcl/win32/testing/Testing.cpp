@@ -1,6 +1,4 @@
 // The part of the test support that works the Win32 backend's windows.
-#include "vcl/Testing.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "PendingException.h"
 #include "WideText.h"
 #include "WidgetSet.h"
+#include "vcl/BackendTesting.h"
 
 namespace Testing {
 
@@ -276,18 +275,37 @@ void SetMessageBoxHook(std::function<void(const TMessageBox& Box)> Hook) {
     }
 }
 
-int FontHeight(const TControl& Control) {
+raster::Bitmap ControlPixels(const TControl& Control) {
     HWND Window = dynamic_cast<const vcl_win32::THandlePeer&>(Control.Handle()).Handle();
-    const auto Font = reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0));
-    // The font the system made of what was asked: its characters' height is
-    // the cell's less the leading above them.
-    HDC DC = GetDC(Window);
-    HGDIOBJ Old = SelectObject(DC, Font);
-    TEXTMETRICW Metrics{};
-    GetTextMetricsW(DC, &Metrics);
+    RedrawWindow(Window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT R;
+    GetClientRect(Window, &R);
+    const int W = R.right;
+    const int H = R.bottom;
+    BITMAPINFO Info{};
+    Info.bmiHeader = {sizeof(BITMAPINFOHEADER), W, -H, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* Bits = nullptr;
+    HDC Shown = GetDC(Window);
+    HDC DC = CreateCompatibleDC(Shown);
+    HBITMAP Bitmap = CreateDIBSection(Shown, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+    HGDIOBJ Old = SelectObject(DC, Bitmap);
+    BitBlt(DC, 0, 0, W, H, Shown, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* Pixels = static_cast<const std::uint32_t*>(Bits);
+    raster::Bitmap Out(W, H, {0, 0, 0});
+    for (int Y = 0; Y < H; ++Y) {
+        for (int X = 0; X < W; ++X) {
+            const std::uint32_t P = Pixels[static_cast<std::size_t>(Y) * W + X];
+            Out.set_pixel(X, Y,
+                          {static_cast<std::uint8_t>(P >> 16), static_cast<std::uint8_t>(P >> 8),
+                           static_cast<std::uint8_t>(P)});
+        }
+    }
     SelectObject(DC, Old);
-    ReleaseDC(Window, DC);
-    return Metrics.tmHeight - Metrics.tmInternalLeading;
+    DeleteObject(Bitmap);
+    DeleteDC(DC);
+    ReleaseDC(Window, Shown);
+    return Out;
 }
 
 unsigned long WindowId(const TForm& Form) {
