@@ -21,7 +21,7 @@ TForm::~TForm() {
 }
 
 void TForm::PlaceClient(int W, int H) {
-    const TRect F = FrameNow();
+    const TFrameSides F = FrameNow();
     const TScale S = Scale();
     Peer_.SetBounds(S.Apply(Left_) + F.Left, S.Apply(Top_) + F.Top, W, H);
 }
@@ -43,11 +43,11 @@ void TForm::SetColor(const TColor& Value) {
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     // The frame is the window manager's, in device pixels.
-    const TRect Frame = FrameNow();
+    const TFrameSides Frame = FrameNow();
     const TScale S = Scale();
     Peer_.SetBounds(S.Apply(ALeft) + Frame.Left, S.Apply(ATop) + Frame.Top,
-                    std::max(S.Apply(AWidth) - Frame.Left - Frame.Right, 0),
-                    std::max(S.Apply(AHeight) - Frame.Top - Frame.Bottom, 0));
+                    std::max(S.Apply(AWidth) - Frame.Width(), 0),
+                    std::max(S.Apply(AHeight) - Frame.Height(), 0));
     Left_ = ALeft;
     Top_ = ATop;
     Width_ = std::max(AWidth, 0);
@@ -55,21 +55,21 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 void TForm::Moved(int X, int Y) {
-    const TRect Frame = FrameNow();
+    const TFrameSides Frame = FrameNow();
     const TScale S = Scale();
     Left_ = S.Unapply(X - Frame.Left);
     Top_ = S.Unapply(Y - Frame.Top);
 }
 
 void TForm::Resized(int W, int H) {
-    const TRect Frame = FrameNow();
+    const TFrameSides Frame = FrameNow();
     const TScale S = Scale();
     ClientWidthPx_ = W;
     ClientHeightPx_ = H;
     ClientWidth_ = S.Unapply(W);
     ClientHeight_ = S.Unapply(H);
-    Width_ = S.Unapply(W + Frame.Left + Frame.Right);
-    Height_ = S.Unapply(H + Frame.Top + Frame.Bottom);
+    Width_ = S.Unapply(W + Frame.Width());
+    Height_ = S.Unapply(H + Frame.Height());
     Canvas_->SetSize(W, H, Color_);
     if (Sized_ && OnResize) DispatchEvent(this, [this] { OnResize(this); });
 }
@@ -114,12 +114,11 @@ void TForm::Show() {
     // window need not move or change size once shown.
     if (Position == poDesigned || OuterSize_) {
         ExpectedFrame_ = Peer_.ExpectedFrame(Style);
-        const TRect& F = ExpectedFrame_;
+        const TFrameSides& F = ExpectedFrame_;
         if (OuterSize_) {
             SetBounds(Left_, Top_, Width_, Height_);
         } else {
-            SetBounds(Left_, Top_, ClientWidth_ + F.Left + F.Right,
-                      ClientHeight_ + F.Top + F.Bottom);
+            SetBounds(Left_, Top_, ClientWidth_ + F.Width(), ClientHeight_ + F.Height());
         }
     }
     Peer_.Show(Style);

@@ -4,37 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "vcl/Utf8.h"
+
 namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// The length of the well-formed UTF-8 sequence at the start of S, or 0.
-std::size_t SequenceLength(std::string_view S) {
-    const auto Byte = [&S](std::size_t I) { return static_cast<std::uint8_t>(S[I]); };
-    const std::uint8_t Lead = Byte(0);
-    if (Lead < 0x80) return 1;
-    std::size_t N = 0;
-    std::uint8_t Low = 0x80;  // the range of the second byte
-    std::uint8_t High = 0xBF;
-    if (Lead >= 0xC2 && Lead <= 0xDF) {
-        N = 2;
-    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-        N = 3;
-        if (Lead == 0xE0) Low = 0xA0;   // no overlong forms
-        if (Lead == 0xED) High = 0x9F;  // no surrogates
-    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-        N = 4;
-        if (Lead == 0xF0) Low = 0x90;
-        if (Lead == 0xF4) High = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (S.size() < N || Byte(1) < Low || Byte(1) > High) return 0;
-    for (std::size_t I = 2; I < N; ++I) {
-        if ((Byte(I) & 0xC0) != 0x80) return 0;
-    }
-    return N;
-}
 
 bool IsContinuation(char C) {
     return (static_cast<std::uint8_t>(C) & 0xC0) == 0x80;
@@ -115,13 +89,9 @@ std::string ValidUtf8(std::string_view Bytes) {
         Out.append(Bytes.substr(I, J - I));
         I = J;
         if (I == Bytes.size()) break;
-        if (const std::size_t N = SequenceLength(Bytes.substr(I)); N != 0) {
-            Out.append(Bytes.substr(I, N));
-            I += N;
-        } else {
-            Out.append(Replacement);
-            ++I;
-        }
+        const TUtf8Char C = Utf8CharAt(Bytes.substr(I));
+        Out.append(C.Valid ? Bytes.substr(I, C.Length) : Replacement);
+        I += C.Length;
     }
     return Out;
 }

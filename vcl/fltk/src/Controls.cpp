@@ -18,6 +18,7 @@
 
 #include "CanvasPixmap.h"
 #include "ChildPeer.h"
+#include "Colours.h"
 #include "DesktopScale.h"
 #include "InputMethod.h"
 #include "Paste.h"
@@ -25,6 +26,7 @@
 #include "ScaledBoxes.h"
 #include "Toolkit.h"
 #include "WidgetSet.h"
+#include "vcl/CloseGlyph.h"
 
 namespace vcl_fltk {
 
@@ -209,29 +211,6 @@ class TButtonPeer : public TPeer<TPushButton> {
     std::function<void()> Clicked_;
 };
 
-constexpr int GlyphSize = 16;
-constexpr int GlyphGap = 4;
-
-// An open door with an arrow leaving through it, GlyphSize square at scale
-// S: each of its pixels S wide.
-void DrawCloseGlyph(int X, int Y, bool Active, TScale S) {
-    const Fl_Color Frame = Active ? fl_rgb_color(64, 64, 64) : FL_INACTIVE_COLOR;
-    const Fl_Color Door = Active ? fl_rgb_color(160, 96, 40) : FL_INACTIVE_COLOR;
-    const Fl_Color Arrow = Active ? fl_rgb_color(0, 128, 0) : FL_INACTIVE_COLOR;
-    const auto P = [S](int V) { return S.Apply(V); };
-    const int Line = S.PenWidth(1);
-    fl_color(Frame);
-    for (int I = 0; I < Line; ++I)
-        fl_rect(X + P(1) + I, Y + P(1) + I, P(9) - 2 * I, P(14) - 2 * I);
-    fl_color(Door);
-    fl_polygon(X + P(2), Y + P(2), X + P(6), Y + P(4), X + P(6), Y + P(15), X + P(2), Y + P(14));
-    fl_color(Frame);
-    fl_rectf(X + P(5), Y + P(9), Line, Line);
-    fl_color(Arrow);
-    fl_rectf(X + P(8), Y + P(7), P(5), P(3));
-    fl_polygon(X + P(12), Y + P(4), X + P(15), Y + P(8), X + P(12), Y + P(12));
-}
-
 class TBitButtonPeer : public TButtonPeer {
   public:
     using TButtonPeer::TButtonPeer;
@@ -245,20 +224,28 @@ class TBitButtonPeer : public TButtonPeer {
         const bool Down = value() != 0;
         draw_box(Down ? fl_down(box()) : box(), Down ? selection_color() : color());
         const bool Glyph = Glyph_ == TButtonGlyph::Close;
+        const bool Enabled = active_r() != 0;
         int LabelW = 0;
         int LabelH = 0;
         measure_label(LabelW, LabelH);
         const TScale S = DesktopScale();
-        const int Size = S.Apply(GlyphSize);
-        const int Total = (Glyph ? Size + S.Apply(GlyphGap) : 0) + LabelW;
-        // Content moves by a pixel while the button is held down.
-        const int Shift = Down ? 1 : 0;
-        int X = x() + (w() - Total) / 2 + Shift;
+        const TBitButtonFace Face =
+            BitButtonFace({x(), y(), x() + w(), y() + h()}, S, LabelW, Glyph, Down);
         if (Glyph) {
-            DrawCloseGlyph(X, y() + (h() - Size) / 2 + Shift, active_r() != 0, S);
-            X += Size + S.Apply(GlyphGap);
+            for (const TGlyphRun& R : CloseGlyphRuns(S, Enabled)) {
+                fl_color(ToFl(R.Color));
+                fl_rectf(Face.Glyph.Left + R.X, Face.Glyph.Top + R.Y, R.Width, 1);
+            }
         }
-        draw_label(X, y() + Shift, LabelW, h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+        // As draw_label draws it, but greyed as the glyph is.
+        Fl_Label Caption{};
+        Caption.value = label();
+        Caption.type = labeltype();
+        Caption.font = labelfont();
+        Caption.size = labelsize();
+        Caption.color = Enabled ? labelcolor() : ToFl(TCloseGlyph::DisabledColor);
+        Caption.draw(Face.Caption.Left, Face.Caption.Top, Face.Caption.Width(),
+                     Face.Caption.Height(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
         if (Fl::focus() == this) draw_focus();
     }
 

@@ -15,6 +15,7 @@
 #include "Toolkit.h"
 #include "WidgetSet.h"
 #include "WindowTitle.h"
+#include "vcl/Centring.h"
 #include "vcl/MessageLayout.h"
 
 namespace vcl_fltk {
@@ -109,12 +110,11 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const int ContentHeight = std::max(IconSize, TextHeight);
     const int BoxW = std::max(TextX + TextWidth + Margin, ButtonWidth + 2 * Margin);
     const int BoxH = Margin + ContentHeight + Margin + ButtonHeight + Margin;
-    const int BoxX = Area.Left + std::max((AreaW - BoxW) / 2, 0);
-    const int BoxY = Area.Top + std::max((AreaH - BoxH) / 2, 0);
+    const TRect Placed = CentredIn(Area, BoxW, BoxH);
 
     // The widgets join the window as they are made; it deletes them.
     Fl_Group::current(nullptr);
-    TErrorBoxWindow Window(BoxX, BoxY, BoxW, BoxH);
+    TErrorBoxWindow Window(Placed.Left, Placed.Top, BoxW, BoxH);
     Window.Title = Title;
     Window.Lines = Lines;
     Window.copy_label(Title.c_str());

@@ -18,28 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "vcl/Utf8.h"
+
 namespace vcl_fltk {
 
 namespace {
-
-// One code point of valid UTF-8 at S[I], and its length.
-char32_t Decode(std::string_view S, std::size_t I, std::size_t& Length) {
-    const auto B = [&S](std::size_t K) { return static_cast<std::uint8_t>(S[K]); };
-    const std::uint8_t Lead = B(I);
-    if (Lead < 0x80) {
-        Length = 1;
-        return Lead;
-    }
-    Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : 2;
-    if (I + Length > S.size()) {  // not valid after all: one byte, drawn as is
-        Length = 1;
-        return 0xFFFD;
-    }
-    char32_t C = Lead & (0x3F >> (Length - 1));
-    for (std::size_t K = 1; K < Length; ++K)
-        C = (C << 6) | (B(I + K) & 0x3F);
-    return C;
-}
 
 // Fonts for characters the main font lacks, by size: each character looked
 // up once, each font file opened once. Never freed: the display outlives us.
@@ -119,8 +102,8 @@ std::vector<TRun> Runs(std::string_view Text) {
     std::size_t Start = 0;
     XftFont* Current = nullptr;
     for (std::size_t I = 0; I < Text.size();) {
-        std::size_t Length = 1;
-        const char32_t C = Decode(Text, I, Length);
+        const TUtf8Char Char = Utf8CharAt(Text.substr(I));
+        const char32_t C = Char.CodePoint;
         XftFont* Font = nullptr;
         // Controls have no glyph anywhere; the main font shows them as it does.
         if (Main != nullptr && C >= 0x20 && XftCharExists(fl_display, Main, C) == False) {
@@ -131,7 +114,7 @@ std::vector<TRun> Runs(std::string_view Text) {
             Start = I;
         }
         Current = Font;
-        I += Length;
+        I += Char.Length;
     }
     if (Start < Text.size()) Result.push_back({Text.substr(Start), Current});
     return Result;
@@ -143,12 +126,12 @@ bool NeedsFallback(std::string_view Text) {
     auto* Main = static_cast<XftFont*>(fl_xftfont);
     if (Main == nullptr) return false;
     for (std::size_t I = 0; I < Text.size();) {
-        std::size_t Length = 1;
-        const char32_t C = Decode(Text, I, Length);
+        const TUtf8Char Char = Utf8CharAt(Text.substr(I));
+        const char32_t C = Char.CodePoint;
         if (C >= 0x80 && XftCharExists(fl_display, Main, C) == False &&
             Fallbacks().For(C, fl_size()) != nullptr)
             return true;
-        I += Length;
+        I += Char.Length;
     }
     return false;
 }

@@ -33,19 +33,21 @@ Bool ExtentsSet(Display* /*D*/, XEvent* E,
 
 }  // namespace
 
-TFrameExtents FrameExtentsOf(unsigned long Window) {
-    TFrameExtents F;
+TFrameSides FrameExtentsOf(unsigned long Window) {
+    TFrameSides F;
     if (fl_display == nullptr || Window == 0) return F;
     const auto Extents =
         TWindowProperty::Read(Window, CachedAtom("_NET_FRAME_EXTENTS"), 4, XA_CARDINAL);
     if (Extents && Extents->Longs().size() == 4) {
+        // Ordered left, right, top, bottom.
         const std::span<const long> V = Extents->Longs();
-        F = {V[0], V[1], V[2], V[3]};
+        const auto Side = [V](std::size_t I) { return static_cast<int>(V[I]); };
+        F = {.Left = Side(0), .Top = Side(2), .Right = Side(1), .Bottom = Side(3)};
     }
     return F;
 }
 
-std::optional<TFrameExtents> PredictFrameExtents(
+std::optional<TFrameSides> PredictFrameExtents(
     const std::function<void(unsigned long Window)>& Decorate) {
     if (!ManagerSupports("_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
     const Window Root = RootWindow(fl_display, fl_screen);
@@ -61,7 +63,7 @@ std::optional<TFrameExtents> PredictFrameExtents(
                &Request);
     XFlush(fl_display);
     XEvent Event;
-    std::optional<TFrameExtents> Frame;
+    std::optional<TFrameSides> Frame;
     if (TakeEvent(Event, ExtentsSet, reinterpret_cast<XPointer>(&Probe), 1.0))
         Frame = FrameExtentsOf(Probe);
     XDestroyWindow(fl_display, Probe);

@@ -21,21 +21,16 @@
 #include "Toolkit.h"
 #include "WidgetSet.h"
 #include "WindowTitle.h"
+#include "vcl/Centring.h"
 
 namespace vcl_fltk {
 
 namespace {
 
-TRect AsSides(const TFrameExtents& E) {
-    return {static_cast<int>(E.Left), static_cast<int>(E.Top), static_cast<int>(E.Right),
-            static_cast<int>(E.Bottom)};
-}
-
-// _NET_FRAME_EXTENTS of a shown window as the widths of the left, top,
-// right and bottom sides; zeros when the window manager gives none.
-TRect FrameOf(Fl_Window& W) {
+// The frame of a shown window; zeros when the window manager gives none.
+TFrameSides FrameOf(Fl_Window& W) {
     if (fl_display == nullptr || !W.shown()) return {};
-    return AsSides(FrameExtentsOf(fl_xid(&W)));
+    return FrameExtentsOf(fl_xid(&W));
 }
 
 // _MOTIF_WM_HINTS: which title-bar buttons and frame functions the window
@@ -104,8 +99,8 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
             int H = 0;
             Fl::screen_work_area(X, Y, W, H, 0);
             Area = {X, Y, X + W, Y + H};
-            // Too large, it keeps its top-left corner in the work area.
-            position(X + std::max((W - w()) / 2, 0), Y + std::max((H - h()) / 2, 0));
+            const TRect Placed = CentredIn(Area, w(), h());
+            position(Placed.Left, Placed.Top);
         }
         if (w() > Area.Width() || h() > Area.Height()) {
             std::fprintf(
@@ -123,8 +118,8 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
     }
     void Hide() override { hide(); }
     bool Shown() const override { return const_cast<TWindowPeer*>(this)->shown() != 0; }
-    TRect Frame() const override { return FrameOf(*const_cast<TWindowPeer*>(this)); }
-    TRect ExpectedFrame(const TWindowStyle& Style) override {
+    TFrameSides Frame() const override { return FrameOf(*const_cast<TWindowPeer*>(this)); }
+    TFrameSides ExpectedFrame(const TWindowStyle& Style) override {
         OpenDisplay();
         // The frame depends on what the window lets the user do: the
         // probe gets the window's hints.
@@ -138,8 +133,7 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
                 XSetWMNormalHints(fl_display, Xid, &Fixed);
             }
         };
-        const auto Extents = PredictFrameExtents(Decorate);
-        return Extents ? AsSides(*Extents) : TRect{};
+        return PredictFrameExtents(Decorate).value_or(TFrameSides{});
     }
     void Invalidate(const TRect& Area) override {
         // Only the changed part goes to the server, and only it is redrawn.

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "Atoms.h"
 #include "ErrorBox.h"
 #include "Toolkit.h"
 #include "vcl/BackendTesting.h"
+#include "vcl/Utf8.h"
 
 namespace Testing {
 
@@ -129,9 +131,7 @@ void PressKey(const TMessageBox& Box, TKey Key) {
 
 void TypeText(TForm& Form, const std::string& Text) {
     for (std::size_t I = 0; I < Text.size();) {
-        std::size_t N = 1;
-        while (I + N < Text.size() && (static_cast<unsigned char>(Text[I + N]) & 0xC0) == 0x80)
-            ++N;
+        const std::size_t N = Utf8CharAt(std::string_view(Text).substr(I)).Length;
         const auto Lead = static_cast<unsigned char>(Text[I]);
         Deliver(WindowOf(Form), Lead < 0x80 ? Lead : 0, std::string_view(Text).substr(I, N), 0);
         I += N;

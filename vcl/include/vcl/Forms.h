@@ -95,16 +95,16 @@ class TForm : public TCustomForm, private TNativeWindow::TEvents {
     // The client size on the screen, in device pixels.
     int ClientWidthPx_ = 0;
     int ClientHeightPx_ = 0;
-    bool Sized_ = false;      // the first OnResize has been fired
-    bool OuterSize_ = false;  // the description gave the outer size
-    TRect ExpectedFrame_;     // the frame asked for before showing
+    bool Sized_ = false;         // the first OnResize has been fired
+    bool OuterSize_ = false;     // the description gave the outer size
+    TFrameSides ExpectedFrame_;  // the frame asked for before showing
     std::unique_ptr<TCanvas> Canvas_;
 
     // The window where Left and Top put it, its client area W × H device
     // pixels.
     void PlaceClient(int W, int H);
     // The frame as it stands: the one asked for until the window is shown.
-    TRect FrameNow() const { return Peer_.Shown() ? Peer_.Frame() : ExpectedFrame_; }
+    TFrameSides FrameNow() const { return Peer_.Shown() ? Peer_.Frame() : ExpectedFrame_; }
 
     template <class TF>
     friend void BuildForm(TF& Form, const TFormDescription<TF>& D);

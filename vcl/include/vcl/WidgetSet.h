@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vcl/Classes.h"
+#include "vcl/FrameSides.h"
 #include "vcl/Graphics.h"
 
 // The seam between the class layer and a platform. Each control owns its
@@ -106,12 +107,11 @@ class TNativeWindow : public TNativeControl {
     virtual void Hide() = 0;
     // From Show until Hide; a minimised window is still shown.
     virtual bool Shown() const = 0;
-    // The widths of the window manager's frame: Left, Top, Right, Bottom
-    // side; all 0 before it frames the window.
-    virtual TRect Frame() const = 0;
+    // The window manager's frame; all 0 before it frames the window.
+    virtual TFrameSides Frame() const = 0;
     // The frame the window manager will put round the window once it is
     // shown with Style, asked before it is; all 0 when no manager says.
-    virtual TRect ExpectedFrame(const TWindowStyle& Style) = 0;
+    virtual TFrameSides ExpectedFrame(const TWindowStyle& Style) = 0;
 };
 
 // A backend's factory of peers, its error box and its event loop. Peers

@@ -300,9 +300,9 @@ class TImagePeer : public TChildPeer {
 
 // The frame a Windows form has at 96 dpi in the classic look: three pixels
 // (four where it can be resized), the caption bar above the client area.
-TRect FrameFor(const TWindowStyle& Style, TScale S) {
+TFrameSides FrameFor(const TWindowStyle& Style, TScale S) {
     const int Side = S.Apply(Style.Sizeable ? 4 : 3);
-    return {Side, Side + S.Apply(19), Side, Side};
+    return {.Left = Side, .Top = Side + S.Apply(19), .Right = Side, .Bottom = Side};
 }
 
 class TWindowPeer : public TNativeWindow, public TWebPeer {
@@ -346,8 +346,10 @@ class TWindowPeer : public TNativeWindow, public TWebPeer {
         vcl_wake();
     }
     bool Shown() const override { return Shown_; }
-    TRect Frame() const override { return Shown_ ? FrameFor(Style_, Scale_) : TRect{}; }
-    TRect ExpectedFrame(const TWindowStyle& Style) override { return FrameFor(Style, Scale_); }
+    TFrameSides Frame() const override { return Shown_ ? FrameFor(Style_, Scale_) : TFrameSides{}; }
+    TFrameSides ExpectedFrame(const TWindowStyle& Style) override {
+        return FrameFor(Style, Scale_);
+    }
 
     void CloseRequested() override { Events_.CloseRequested(); }
     void TabPressed(bool Forward) override { Events_.TabPressed(Forward); }
@@ -367,7 +369,7 @@ class TWindowPeer : public TNativeWindow, public TWebPeer {
     // The frame drawn is the one the window is shown with; before that the
     // element is hidden and only sized.
     void Place() {
-        const TRect F = FrameFor(Style_, Scale_);
+        const TFrameSides F = FrameFor(Style_, Scale_);
         int At[2] = {Left_, Top_};
         vcl_place_window(Id_, Left_, Top_, Width_, Height_, F.Left, F.Top, F.Right, F.Bottom,
                          Scale_.Apply(3), Shown_ && Style_.DesktopCenter ? 1 : 0, At);

@@ -18,6 +18,7 @@
 #include "WideText.h"
 #include "WidgetSet.h"
 #include "WindowClasses.h"
+#include "vcl/CloseGlyph.h"
 
 namespace vcl_win32 {
 
@@ -202,50 +203,6 @@ class TButtonPeer : public TChildPeer {
     std::function<void()> Clicked_;
 };
 
-constexpr int GlyphSize = 16;
-constexpr int GlyphGap = 4;
-
-// An open door with an arrow leaving through it, GlyphSize square at scale
-// S: each of its pixels S wide.
-void DrawCloseGlyph(HDC DC, int X, int Y, bool Active, TScale S) {
-    const COLORREF Grey = GetSysColor(COLOR_GRAYTEXT);
-    const COLORREF Frame = Active ? ToColorRef(RGB(64, 64, 64)) : Grey;
-    const COLORREF Door = Active ? ToColorRef(RGB(160, 96, 40)) : Grey;
-    const COLORREF Arrow = Active ? ToColorRef(RGB(0, 128, 0)) : Grey;
-    const auto P = [S](int V) { return S.Apply(V); };
-    const auto Fill = [DC](const RECT& R, COLORREF C) {
-        HBRUSH B = CreateSolidBrush(C);
-        FillRect(DC, &R, B);
-        DeleteObject(B);
-    };
-    const auto Polygon = [DC](const POINT* Points, int N, COLORREF C) {
-        HBRUSH B = CreateSolidBrush(C);
-        HPEN Pen = CreatePen(PS_SOLID, 1, C);
-        HGDIOBJ OldB = SelectObject(DC, B);
-        HGDIOBJ OldP = SelectObject(DC, Pen);
-        ::Polygon(DC, Points, N);
-        SelectObject(DC, OldB);
-        SelectObject(DC, OldP);
-        DeleteObject(B);
-        DeleteObject(Pen);
-    };
-    const int Line = S.PenWidth(1);
-    RECT Outline{X + P(1), Y + P(1), X + P(10), Y + P(15)};
-    HBRUSH FrameBrush = CreateSolidBrush(Frame);
-    for (int I = 0; I < Line; ++I) {
-        FrameRect(DC, &Outline, FrameBrush);
-        InflateRect(&Outline, -1, -1);
-    }
-    DeleteObject(FrameBrush);
-    const POINT DoorShape[] = {
-        {X + P(2), Y + P(2)}, {X + P(6), Y + P(4)}, {X + P(6), Y + P(14)}, {X + P(2), Y + P(13)}};
-    Polygon(DoorShape, 4, Door);
-    Fill({X + P(5), Y + P(9), X + P(5) + Line, Y + P(9) + Line}, Frame);
-    Fill({X + P(8), Y + P(7), X + P(13), Y + P(10)}, Arrow);
-    const POINT Head[] = {{X + P(12), Y + P(4)}, {X + P(15), Y + P(8)}, {X + P(12), Y + P(12)}};
-    Polygon(Head, 3, Arrow);
-}
-
 // Draws its own face: the caption with the glyph left of it, centred
 // together.
 class TBitButtonPeer : public TButtonPeer {
@@ -279,20 +236,20 @@ class TBitButtonPeer : public TButtonPeer {
         DrawTextW(DC, Caption.c_str(), static_cast<int>(Caption.size()), &Text,
                   DT_CALCRECT | DT_SINGLELINE);
         const bool Glyph = Glyph_ == TButtonGlyph::Close;
-        const int Size = S.Apply(GlyphSize);
-        const int Gap = S.Apply(GlyphGap);
-        const int Total = (Glyph ? Size + Gap : 0) + (Text.right - Text.left);
-        // Content moves by a pixel while the button is held down.
-        const int Shift = Down ? 1 : 0;
         const RECT& Box = Item.rcItem;
-        int X = Box.left + (Box.right - Box.left - Total) / 2 + Shift;
+        const TBitButtonFace Face = BitButtonFace({Box.left, Box.top, Box.right, Box.bottom}, S,
+                                                  Text.right - Text.left, Glyph, Down);
         if (Glyph) {
-            DrawCloseGlyph(DC, X, Box.top + (Box.bottom - Box.top - Size) / 2 + Shift, Active, S);
-            X += Size + Gap;
+            for (const TGlyphRun& Run : CloseGlyphRuns(S, Active)) {
+                const RECT Pixels{Face.Glyph.Left + Run.X, Face.Glyph.Top + Run.Y,
+                                  Face.Glyph.Left + Run.X + Run.Width, Face.Glyph.Top + Run.Y + 1};
+                SetBkColor(DC, ToColorRef(Run.Color));
+                ExtTextOutW(DC, 0, 0, ETO_OPAQUE, &Pixels, nullptr, 0, nullptr);
+            }
         }
-        RECT Place{X, Box.top + Shift, Box.right, Box.bottom + Shift};
+        RECT Place{Face.Caption.Left, Face.Caption.Top, Face.Caption.Right, Face.Caption.Bottom};
         SetBkMode(DC, TRANSPARENT);
-        SetTextColor(DC, Active ? ToColorRef(clWindowText) : GetSysColor(COLOR_GRAYTEXT));
+        SetTextColor(DC, ToColorRef(Active ? clWindowText : TCloseGlyph::DisabledColor));
         DrawTextW(DC, Caption.c_str(), static_cast<int>(Caption.size()), &Place,
                   DT_SINGLELINE | DT_VCENTER | DT_LEFT);
         SelectObject(DC, OldFont);

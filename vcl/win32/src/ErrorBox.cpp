@@ -10,6 +10,7 @@
 #include "PendingException.h"
 #include "WideText.h"
 #include "WidgetSet.h"
+#include "vcl/Centring.h"
 #include "vcl/MessageLayout.h"
 
 namespace vcl_win32 {
@@ -217,11 +218,11 @@ void Fit(HWND Box, const std::string& Text) {
     }
     const int BoxWidth = Outer.right - Outer.left + Wider;
     const int BoxHeight = Outer.bottom - Outer.top + Lower;
-    const int Left = std::max(static_cast<int>(Work.left),
-                              static_cast<int>(Work.left + Work.right - BoxWidth) / 2);
-    const int Top = std::max(static_cast<int>(Work.top),
-                             static_cast<int>(Work.top + Work.bottom - BoxHeight) / 2);
-    SetWindowPos(Box, nullptr, Left, Top, BoxWidth, BoxHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    const TRect Placed = CentredIn({static_cast<int>(Work.left), static_cast<int>(Work.top),
+                                    static_cast<int>(Work.right), static_cast<int>(Work.bottom)},
+                                   BoxWidth, BoxHeight);
+    SetWindowPos(Box, nullptr, Placed.Left, Placed.Top, BoxWidth, BoxHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Once the box has laid itself out: its dialog routine has returned from

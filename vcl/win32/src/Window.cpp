@@ -11,6 +11,7 @@
 #include "WideText.h"
 #include "WidgetSet.h"
 #include "WindowClasses.h"
+#include "vcl/Centring.h"
 
 namespace vcl_win32 {
 
@@ -27,6 +28,12 @@ DWORD StyleOf(const TWindowStyle& S) {
     if (S.Maximize) Style |= WS_MAXIMIZEBOX;
     if (S.Sizeable) Style |= WS_THICKFRAME;
     return Style;
+}
+
+// The frame of an outer rectangle that the system made round an empty
+// client area at (0, 0).
+TFrameSides SidesOf(const RECT& Outer) {
+    return {.Left = -Outer.left, .Top = -Outer.top, .Right = Outer.right, .Bottom = Outer.bottom};
 }
 
 class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTarget {
@@ -83,9 +90,13 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
         RECT Work;
         if (S.DesktopCenter) {
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &Work, 0);
-            // Too large, it keeps its top-left corner in the work area.
-            X = Work.left + std::max((Work.right - Work.left - W) / 2, 0L);
-            Y = Work.top + std::max((Work.bottom - Work.top - H) / 2, 0L);
+            // Frame and all, as the system centres its own windows.
+            const TRect Placed =
+                CentredIn({static_cast<int>(Work.left), static_cast<int>(Work.top),
+                           static_cast<int>(Work.right), static_cast<int>(Work.bottom)},
+                          W, H);
+            X = Placed.Left;
+            Y = Placed.Top;
         } else {
             MONITORINFO Info{};
             Info.cbSize = sizeof Info;
@@ -106,15 +117,13 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
         PostMessageW(Parking(), WM_NULL, 0, 0);
     }
     bool Shown() const override { return IsWindowVisible(Handle_) != FALSE; }
-    TRect Frame() const override {
+    TFrameSides Frame() const override {
         if (!Shown()) return {};
-        const RECT R = OuterRect({0, 0, 0, 0}, Style(), FormExStyle, Dpi_);
-        return {-R.left, -R.top, R.right, R.bottom};
+        return SidesOf(OuterRect({0, 0, 0, 0}, Style(), FormExStyle, Dpi_));
     }
 
-    TRect ExpectedFrame(const TWindowStyle& S) override {
-        const RECT R = OuterRect({0, 0, 0, 0}, StyleOf(S), FormExStyle, Dpi_);
-        return {-R.left, -R.top, R.right, R.bottom};
+    TFrameSides ExpectedFrame(const TWindowStyle& S) override {
+        return SidesOf(OuterRect({0, 0, 0, 0}, StyleOf(S), FormExStyle, Dpi_));
     }
 
     bool Message(UINT Message, WPARAM W, LPARAM L, LRESULT& Result) override {

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The layer's test form, placed by position (100, 80) with a client area of
+# 300 × 200, under a window manager (openbox, on an X server of this test's
+# own) that says its frame before the window is shown: the frame's outer
+# corner is at (100, 80), the client area keeps its size inside it, and the
+# manager's own frame window agrees.
+#   framed_form.sh DEMO_BINARY
+set -euo pipefail
+demo=${1:?usage: framed_form.sh DEMO_BINARY}
+# shellcheck source=../x11/lib.sh
+source "$(dirname "$(readlink -f "$0")")/../x11/lib.sh"
+x11_need openbox
+
+x11_own_server
+wm=
+trap 'if [[ -n $wm ]]; then kill "$wm" 2>/dev/null || true; fi; x11_own_server_cleanup' EXIT
+# openbox's own settings, not the user's.
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+wm=$!
+# Up, and answering: it announces the frame request and has laid out the
+# desktop's work area anew (the whole screen: it has no panels).
+managed() {
+    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
+        [[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, 1280, 1024"* ]]
+}
+if ! x11_wait_for 10 managed; then
+    cat "$work/openbox.log"
+    echo "FAIL openbox did not start"
+    exit 1
+fi
+
+"$demo" </dev/null 2>"$work/stderr" &
+pid=$!
+win=$(x11_find_window "$pid" "$(basename "$demo")") || true
+if [[ -z $win ]]; then
+    echo "FAIL no window appeared"
+    cat "$work/stderr"
+    exit 1
+fi
+framed() { [[ -n $(x11_prop "$win" _NET_FRAME_EXTENTS) ]]; }
+x11_wait_for 10 framed || true
+IFS=', ' read -r l r t b <<<"$(x11_prop "$win" _NET_FRAME_EXTENTS)"
+x11_check "a frame round the window" yes "$( ((l + r + t + b > 0)) && echo yes || echo "$l $r $t $b")"
+want="$((300 + l + r))x$((200 + t + b))+100+80"
+# outer: the client area grown by the extents, as WxH+X+Y.
+outer() {
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$(x11_geometry "$win")"
+    echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
+}
+placed() { [[ $(outer) == "$want" ]]; }
+x11_wait_for 10 placed || true
+x11_check "the frame's corner at (100, 80), round 300 × 200" "$want" "$(outer)"
+x11_check "the client area" "300x200+$((100 + l))+$((80 + t))" "$(x11_geometry "$win")"
+frame=$(xwininfo -id "$win" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') || true
+x11_check "the manager's frame window" "$want" "$(x11_geometry "$frame" 2>&1)"
+((x11_failures == 0)) || cat "$work/stderr"
+echo "$x11_failures failed"
+((x11_failures == 0))
