@@ -11,24 +11,9 @@ segclip=${2:-}
 lib=$(dirname "$(readlink -f "$0")")/../x11/lib.sh
 # shellcheck source=../x11/lib.sh
 source "$lib"
-x11_need openbox
 
 x11_own_server
-# openbox's own settings, not the user's.
-export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
-x11_owned+=($!)
-# Up, and answering: it announces the frame request and has laid out the
-# desktop's work area anew (the whole screen: it has no panels).
-managed() {
-    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
-        [[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, 1280, 1024"* ]]
-}
-if ! x11_wait_for 10 managed; then
-    cat "$work/openbox.log"
-    echo "FAIL openbox did not start"
-    exit 1
-fi
+x11_start_openbox || exit 1
 
 "$program" </dev/null 2>"$work/stderr" &
 pid=$!

@@ -105,6 +105,28 @@ x11_own_server() {
     export DISPLAY=$x11_display
 }
 
+# x11_start_openbox: openbox managing the test's display, with its own
+# settings rather than the user's; returns once it is up and answering: it
+# announces the frame request and has laid out the work area anew (the
+# whole screen: it has no panels). It goes on exit with the rest.
+x11_start_openbox() {
+    x11_need openbox
+    local screen
+    screen=$(xdpyinfo | awk '/dimensions:/ { sub("x", ", ", $2); print $2; exit }')
+    XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
+        openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+    x11_owned+=($!)
+    if ! x11_wait_for 10 x11_managed "$screen"; then
+        cat "$work/openbox.log"
+        echo "FAIL openbox did not start"
+        return 1
+    fi
+}
+x11_managed() {
+    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
+        [[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, $1"* ]]
+}
+
 # x11_start_xvfb DIR [SCREEN ARGS...]: starts an Xvfb on a display the server
 # picks itself (-displayfd), in a session of its own and with every
 # descriptor redirected (CTest waits for whoever holds its pipes), waits
