@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Pastes into segclip's fields from another owner (xclip), as a user makes
 # them: Ctrl+V and Shift+Insert from the clipboard, the middle button from
-# the primary selection, of the texts in hostile_texts.txt. Each arrives whole, exactly as sent (blanks, CR, NUL and invalid
-# UTF-8 included), up to the fields' limit of 4 MiB, also when the owner has
-# to send it in pieces (INCR, from 256 KiB on); a larger one is refused as a
-# whole and leaves the field as it was. The field's text is read back by
+# the primary selection, of the texts in hostile_texts.txt. Each arrives
+# whole, exactly as sent (blanks, CR, NUL and invalid UTF-8 included), up to
+# the fields' limit of 16 KiB; a larger one is refused as a whole and leaves
+# the field as it was. The field's text is read back by
 # copying it to the clipboard. A pasted text that is not an integer gives the
 # error box when clicked, as the same text typed does: centred in the work
 # area and within it, no wider than its width rule, its lines broken at
@@ -173,7 +173,7 @@ paste_row() {
 # takes the text: that paste is the text's row of the paste table).
 clicks=(
     "blank5|opens" "blanks|opens" "cr|opens"
-    "invalid200k|wide" "letters20k|wide"
+    "invalid5000|wide" "letters16k|wide"
     "breaks_cr|lines" "breaks_lf|lines" "breaks_crlf|lines" "breaks_mixed|lines"
 )
 # Every text of the table by Ctrl+V; some again by the middle button (not
@@ -184,7 +184,7 @@ while IFS=$'\t' read -r id _; do
 done <"$table"
 if [[ $windows == no ]]; then
     paste_row cut middle "ending inside a character, middle button"
-    paste_row 1m middle "1 MiB and a bit, middle button"
+    paste_row every_byte middle "every byte, 64 times, middle button"
     paste_row 5m middle "5,000,000 bytes, middle button: refused"
 fi
 paste_row odd shift+insert "NUL, CR, LF, blanks and invalid UTF-8, Shift+Insert"

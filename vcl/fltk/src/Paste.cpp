@@ -184,7 +184,7 @@ void OnSelectionNotify(const XSelectionEvent& Event) {
         StepDone();
         return;
     }
-    if (P.Bytes > PasteLimit ||
+    if (P.Bytes > EditPasteLimit ||
         !TakeProperty(Requestor(), Property(), Current->Text, Current->Type))
         AbandonTransfer();
     else
@@ -196,7 +196,7 @@ void OnPiece() {
     const TProperty P = Peek();
     if (P.Type == None) return;  // a notice from before, the piece already taken
     const std::size_t Before = Current->Text.size();
-    if (P.Bytes > PasteLimit - Before ||
+    if (P.Bytes > EditPasteLimit - Before ||
         !TakeProperty(Requestor(), Property(), Current->Text, Current->Type)) {
         AbandonTransfer();
         return;
@@ -247,7 +247,7 @@ void ReceiveDrop(const XSelectionEvent& Event) {
     Atom Type = None;
     if (Event.property != None) {
         const auto P = TWindowProperty::Read(Event.requestor, Event.property, 0);
-        const bool Whole = !P || (P->Type() != CachedAtom("INCR") && P->BytesLeft() <= PasteLimit);
+        const bool Whole = !P || (P->Type() != CachedAtom("INCR") && P->BytesLeft() <= EditPasteLimit);
         if (Whole && TakeProperty(Event.requestor, Event.property, Text, Type)) {
             if (Type == XA_STRING) Text = Latin1ToUtf8(Text);
         } else {
@@ -297,7 +297,7 @@ int Guard(void* E, void* /*Data*/) {
 
 void InsertPasted(Fl_Input& Input, const char* Text, int Length) {
     if (Length <= 0 || Text == nullptr) return;
-    if (static_cast<std::size_t>(Length) > PasteLimit) {
+    if (static_cast<std::size_t>(Length) > EditPasteLimit) {
         Refuse();
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <FL/Fl_Input.H>
 
-#include <cstddef>
+#include "vcl/WidgetSet.h"
 
 // Pasting into the layer's edit fields. The toolkit's own selection receiver
 // cannot be trusted with anything large: it writes an incremental transfer
@@ -13,15 +13,10 @@
 // themselves, in the loop, and insert it as it came.
 namespace vcl_fltk {
 
-// The largest paste a field takes, in bytes of UTF-8: a coordinate field
-// has no use for more, and up to this much the field, the conversion and the
-// error box all stay quick. Anything larger is refused as a whole.
-inline constexpr std::size_t PasteLimit = std::size_t{4} << 20;
-
 // Pastes the clipboard (Clipboard) or the primary selection into Input: the
 // whole text, exactly as the owner sent it (a STRING, Latin-1, as UTF-8),
 // at the cursor and over the selected text as they are once it has come;
-// or nothing and a beep when it is larger than PasteLimit or the owner
+// or nothing and a beep when it is larger than EditPasteLimit or the owner
 // takes more than 5 s for a step of the transfer or 10 s for the whole.
 // The transfer runs in the toolkit's loop: the windows repaint and close
 // meanwhile, and a paste asked for anew replaces it. An empty selection
@@ -29,7 +24,7 @@ inline constexpr std::size_t PasteLimit = std::size_t{4} << 20;
 void PasteInto(Fl_Input& Input, bool Clipboard);
 
 // Inserts Text as it stands at the cursor, over the selected text; refuses
-// it with a beep when it is larger than PasteLimit. For FL_PASTE events.
+// it with a beep when it is larger than EditPasteLimit. For FL_PASTE events.
 void InsertPasted(Fl_Input& Input, const char* Text, int Length);
 
 // Takes the selection events of the fields' pastes and of drops onto the

@@ -50,9 +50,12 @@ class TNativeControl {
     virtual void SetGlyph(TButtonGlyph /*Glyph*/) {}
 };
 
-// The largest paste an edit takes, in bytes of UTF-8: a coordinate field
-// has no use for more. A larger one is refused as a whole, with a beep.
-inline constexpr std::size_t EditPasteLimit = std::size_t{4} << 20;
+// The largest paste an edit takes, in bytes of UTF-8, on every platform: a
+// coordinate field has no use for more, and Wine's edit (whichever kind)
+// lays out a run of digits in time that grows with its square: 16 KiB of
+// them, shown, in under half a second, ten times as many in twenty. A
+// larger paste is refused as a whole, with a beep.
+inline constexpr std::size_t EditPasteLimit = std::size_t{16} << 10;
 
 // The kinds of child element. A panel is raised, bevelled, in the button
 // face colour, and clips its children. An edit is one line: it edits its
