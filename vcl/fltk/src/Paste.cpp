@@ -247,7 +247,8 @@ void ReceiveDrop(const XSelectionEvent& Event) {
     Atom Type = None;
     if (Event.property != None) {
         const auto P = TWindowProperty::Read(Event.requestor, Event.property, 0);
-        const bool Whole = !P || (P->Type() != CachedAtom("INCR") && P->BytesLeft() <= EditPasteLimit);
+        const bool Whole =
+            !P || (P->Type() != CachedAtom("INCR") && P->BytesLeft() <= EditPasteLimit);
         if (Whole && TakeProperty(Event.requestor, Event.property, Text, Type)) {
             if (Type == XA_STRING) Text = Latin1ToUtf8(Text);
         } else {
