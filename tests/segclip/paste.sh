@@ -194,6 +194,10 @@ paste_row small ctrl+v "small, after the refused ones"
 # paste_and_click FILE: FILE's text pasted over EdX2's, then the clip button.
 paste_and_click() {
     set_field 9
+    # Once the field shows the 9, the program has caught up (after a long
+    # text's box it may still be redrawing the field): the paste below is
+    # then asked for before the copy takes the clipboard from its owner.
+    [[ $windows == yes ]] || field_text "$work/got"
     own clipboard "$1"
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
     # On Linux the paste ends in the loop: the click must come after it.
