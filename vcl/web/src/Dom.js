@@ -331,7 +331,8 @@ var VclWeb = {
     VclWeb.canvasOf(id).getContext('2d').putImageData(new ImageData(data, w, h), x, y);
   },
 
-  drawGlyph(id, size, unit, parts) {
+  // RUNS: X, Y, width and colour of each row of one colour, device pixels.
+  drawGlyph(id, size, unit, runs) {
     const c = VclWeb.el(id).vclGlyph;
     c.hidden = size === 0;
     if (size === 0) return;
@@ -342,12 +343,9 @@ var VclWeb = {
     c.style.height = VclWeb.css(size);
     const g = c.getContext('2d');
     g.clearRect(0, 0, size, size);
-    for (const p of parts) {
-      g.fillStyle = p.color;
-      g.beginPath();
-      p.points.forEach(([x, y], i) => (i ? g.lineTo(x, y) : g.moveTo(x, y)));
-      g.closePath();
-      g.fill();
+    for (let i = 0; i < runs.length; i += 4) {
+      g.fillStyle = '#' + runs[i + 3].toString(16).padStart(6, '0');
+      g.fillRect(runs[i], runs[i + 1], runs[i + 2], 1);
     }
   },
 

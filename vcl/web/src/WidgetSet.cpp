@@ -42,17 +42,8 @@ EM_JS(int, vcl_focused, (int Id), { return VclWeb.focused(Id) ? 1 : 0; });
 EM_JS(void, vcl_size_canvas, (int Id, int W, int H), { VclWeb.sizeCanvas(Id, W, H); });
 EM_JS(void, vcl_fill_canvas, (int Id, int X, int Y, int W, int H, int Rgb), { VclWeb.fillCanvas(Id, X, Y, W, H, Rgb); });
 EM_JS(void, vcl_put_pixels, (int Id, int X, int Y, int W, int H, const std::uint8_t* Rgba), { VclWeb.putPixels(Id, X, Y, W, H, Rgba); });
-EM_JS(void, vcl_draw_glyph, (int Id, int Size, int Unit, const int* Parts, int N), {
-    const a = HEAP32.subarray(Parts >> 2, (Parts >> 2) + N);
-    const parts = [];
-    for (let i = 0; i < N;) {
-        const color = '#' + a[i++].toString(16).padStart(6, '0');
-        const n = a[i++];
-        const points = [];
-        for (let k = 0; k < n; ++k, i += 2) points.push([a[i], a[i + 1]]);
-        parts.push({color, points});
-    }
-    VclWeb.drawGlyph(Id, Size, Unit, parts);
+EM_JS(void, vcl_draw_glyph, (int Id, int Size, int Unit, const int* Runs, int N), {
+    VclWeb.drawGlyph(Id, Size, Unit, HEAP32.subarray(Runs >> 2, (Runs >> 2) + N));
 });
 EM_JS(int, vcl_measure, (const char* Text, int N, int Font), {
     return VclWeb.measure(UTF8ToString(Text, N), Font);
@@ -217,44 +208,12 @@ class TButtonPeer : public TChildPeer {
     std::function<void()> Clicked_;
 };
 
-// The shared close glyph, as polygons in device pixels: colour, count,
-// then the points.
-std::vector<int> GlyphParts(TScale S) {
-    using G = TCloseGlyph;
-    std::vector<int> Parts;
-    const auto P = [S](std::int64_t V) { return S.Apply(static_cast<int>(V)); };
-    const auto Polygon = [&Parts](TColor C, std::initializer_list<std::pair<int, int>> Points) {
-        Parts.push_back(RgbOf(C));
-        Parts.push_back(static_cast<int>(Points.size()));
-        for (const auto& [X, Y] : Points) {
-            Parts.push_back(X);
-            Parts.push_back(Y);
-        }
-    };
-    const auto Box = [&Polygon](TColor C, int L, int T, int R, int B) {
-        Polygon(C, {{L, T}, {R, T}, {R, B}, {L, B}});
-    };
-    const int Line = S.PenWidth(1);
-    const int L = P(G::Outline.Left);
-    const int T = P(G::Outline.Top);
-    const int R = P(G::Outline.Right);
-    const int B = P(G::Outline.Bottom);
-    Box(G::FrameColor, L, T, R, T + Line);
-    Box(G::FrameColor, L, B - Line, R, B);
-    Box(G::FrameColor, L, T, L + Line, B);
-    Box(G::FrameColor, R - Line, T, R, B);
-    const auto& D = G::Door;
-    Polygon(G::DoorColor, {{P(D[0].X), P(D[0].Y)},
-                           {P(D[1].X), P(D[1].Y)},
-                           {P(D[2].X), P(D[2].Y)},
-                           {P(D[3].X), P(D[3].Y)}});
-    Box(G::FrameColor, P(G::Knob.Left), P(G::Knob.Top), P(G::Knob.Left) + Line,
-        P(G::Knob.Top) + Line);
-    Box(G::ArrowColor, P(G::Shaft.Left), P(G::Shaft.Top), P(G::Shaft.Right), P(G::Shaft.Bottom));
-    const auto& H = G::Head;
-    Polygon(G::ArrowColor,
-            {{P(H[0].X), P(H[0].Y)}, {P(H[1].X), P(H[1].Y)}, {P(H[2].X), P(H[2].Y)}});
-    return Parts;
+// The shared close glyph's runs at scale S: X, Y, width and colour each.
+std::vector<int> GlyphRuns(TScale S) {
+    std::vector<int> Runs;
+    for (const TGlyphRun& R : CloseGlyphRuns(S, true))
+        Runs.insert(Runs.end(), {R.X, R.Y, R.Width, RgbOf(R.Color)});
+    return Runs;
 }
 
 class TBitButtonPeer : public TButtonPeer {
@@ -277,9 +236,9 @@ class TBitButtonPeer : public TButtonPeer {
             vcl_draw_glyph(Id_, 0, 0, nullptr, 0);
             return;
         }
-        const std::vector<int> Parts = GlyphParts(S);
-        vcl_draw_glyph(Id_, S.Apply(TCloseGlyph::Size), S.Apply(TCloseGlyph::Gap), Parts.data(),
-                       static_cast<int>(Parts.size()));
+        const std::vector<int> Runs = GlyphRuns(S);
+        vcl_draw_glyph(Id_, S.Apply(TCloseGlyph::Size), S.Apply(TCloseGlyph::Gap), Runs.data(),
+                       static_cast<int>(Runs.size()));
     }
 
     TButtonGlyph Glyph_ = TButtonGlyph::NoGlyph;
