@@ -107,8 +107,9 @@ x11_own_server() {
 
 # x11_start_openbox: openbox managing the test's display, with its own
 # settings rather than the user's; returns once it is up and answering: it
-# announces the frame request and has laid out the work area anew (the
-# whole screen: it has no panels). It goes on exit with the rest.
+# announces the frame request, has laid out the work area anew (the whole
+# screen: it has no panels) and has loaded its theme, which sets the
+# frames' sizes. It goes on exit with the rest.
 x11_start_openbox() {
     x11_need openbox
     local screen
@@ -124,7 +125,8 @@ x11_start_openbox() {
 }
 x11_managed() {
     xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
-        [[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, $1"* ]]
+        [[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, $1"* ]] &&
+        [[ $(xprop -root _OB_THEME) == *'= "'* ]]
 }
 
 # x11_start_xvfb DIR [SCREEN ARGS...]: starts an Xvfb on a display the server

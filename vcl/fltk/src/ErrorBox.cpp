@@ -3,12 +3,14 @@
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
 
 #include "BidiText.h"
 #include "DesktopScale.h"
 #include "FontFallback.h"
+#include "FrameExtents.h"
 #include "MonitorArea.h"
 #include "Program.h"
 #include "PushButton.h"
@@ -110,7 +112,20 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const int ContentHeight = std::max(IconSize, TextHeight);
     const int BoxW = std::max(TextX + TextWidth + Margin, ButtonWidth + 2 * Margin);
     const int BoxH = Margin + ContentHeight + Margin + ButtonHeight + Margin;
-    const TRect Placed = CentredIn(Area, BoxW, BoxH);
+    // The frame is centred, not the client area within it: asked of the
+    // window manager for a fixed-size window over the user's.
+    Fl_Window* Over = Fl::first_window();
+    const TFrameSides F = PredictFrameExtents([Over, BoxW, BoxH](unsigned long Xid) {
+                              XSizeHints Fixed{};
+                              Fixed.flags = PMinSize | PMaxSize;
+                              Fixed.min_width = Fixed.max_width = BoxW;
+                              Fixed.min_height = Fixed.max_height = BoxH;
+                              XSetWMNormalHints(fl_display, Xid, &Fixed);
+                              if (Over != nullptr && Over->shown())
+                                  XSetTransientForHint(fl_display, Xid, fl_xid(Over));
+                          }).value_or(TFrameSides{});
+    const TRect Frame = CentredIn(Area, BoxW + F.Width(), BoxH + F.Height());
+    const TRect Placed{Frame.Left + F.Left, Frame.Top + F.Top, 0, 0};
 
     // The widgets join the window as they are made; it deletes them.
     Fl_Group::current(nullptr);

@@ -99,8 +99,10 @@ class TWindowPeer : public Fl_Double_Window, public TNativeWindow {
             int H = 0;
             Fl::screen_work_area(X, Y, W, H, 0);
             Area = {X, Y, X + W, Y + H};
-            const TRect Placed = CentredIn(Area, w(), h());
-            position(Placed.Left, Placed.Top);
+            // The frame is centred, not the client area within it.
+            const TFrameSides F = ExpectedFrame(Style);
+            const TRect Placed = CentredIn(Area, w() + F.Width(), h() + F.Height());
+            position(Placed.Left + F.Left, Placed.Top + F.Top);
         }
         if (w() > Area.Width() || h() > Area.Height()) {
             std::fprintf(
