@@ -18,14 +18,7 @@ shift
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through the X11 fixture}"
 
-work=$(mktemp -d)
-x11_pid=
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $x11_pid ]]; then kill "$x11_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+x11_scratch
 
 home=$work/home
 mkdir "$home"

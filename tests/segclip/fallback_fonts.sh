@@ -15,37 +15,23 @@ source_program=${2:?usage: fallback_fonts.sh SEGCLIP SELECTION_SOURCE}
 source "${X11_LIB:?run through tests/x11/own-display.sh}"
 x11_need xclip fc-list
 
-work=$(mktemp -d)
-pid=
+x11_scratch
 owner=
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $owner ]]; then kill "$owner" 2>/dev/null || true; fi
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 if [[ -n $(fc-list ':charset=10fffd') ]]; then
     echo "FAIL a font has U+10FFFD: no missing-glyph reference"
     exit 1
 fi
 
-"$program" </dev/null &
-pid=$!
-win=$(x11_find_window "$pid" segclip) || true
-if [[ -z $win ]]; then
-    echo "FAIL no window of class segclip appeared"
-    exit 1
-fi
+x11_start_window "$program"
 xdotool windowfocus --sync "$win"
 
-other_window() {
-    xdotool search --onlyvisible --all --pid "$pid" --class '^segclip$' 2>/dev/null |
-        grep -vx "$win" | head -n1 | grep .
+# drawn BOX FILE: FILE is a capture of the box once it has drawn: the
+# window is double-buffered, so its icon's red (at 18, 28) comes with the
+# rest.
+drawn() {
+    import -window "$1" "$2" 2>/dev/null && [[ $(x11_image_pixel "$2" 18 28) == 200,24,24 ]]
 }
-box_gone() { ! other_window; }
-drawn() { import -window "$1" "$2" 2>/dev/null; }
 
 # box TEXT FILE: the error box for EdX2 holding TEXT (pasted), as an image.
 box() {
@@ -55,19 +41,22 @@ box() {
     # click then comes after the text, as the paste ends in the loop.
     "$source_program" paste CLIPBOARD "$work/text" </dev/null >"$work/owner.log" 2>&1 &
     owner=$!
+    x11_owned+=("$owner")
     x11_wait_for 10 grep -qx owner "$work/owner.log"
     xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a ctrl+v
     x11_wait_for 10 grep -qx sent "$work/owner.log"
     xdotool mousemove --window "$win" 532 128 click 1
-    x11_wait_for 10 other_window || return 1
+    x11_wait_for 10 x11_box || return 1
     local id
-    id=$(other_window)
-    x11_wait_for 10 drawn "$id" "$2"
+    id=$(x11_box)
+    if ! x11_wait_for 10 drawn "$id" "$2"; then
+        x11_check "the error box drawn within 10 s" yes no
+        x11_dismiss_box "$id"
+        return 1
+    fi
     # EdX2 as the box's loop has drawn it, the focus gone to the box.
     import -window "$win" -crop 65x21+487+60 +repage "${2%.png}.field.png"
-    xdotool windowfocus --sync "$id" key Return
-    x11_wait_for 10 box_gone
-    xdotool windowfocus --sync "$win"
+    x11_dismiss_box "$id"
 }
 
 missing=$'\xf4\x8f\xbf\xbd\xf4\x8f\xbf\xbd\xf4\x8f\xbf\xbd'  # U+10FFFD three times
@@ -89,11 +78,11 @@ for name in "${!cases[@]}"; do
     if [[ $(identify -format %wx%h "$work/case.png") != "$(identify -format %wx%h "$work/missing.png")" ]]; then
         differ=yes
     else
-        [[ $(compare -metric AE "$work/case.png" "$work/missing.png" null: 2>&1 || true) != 0 ]] &&
+        [[ $(x11_differing "$work/case.png" "$work/missing.png") != 0 ]] &&
             differ=yes || differ=no
     fi
     x11_check "$name: not the missing-glyph box" yes "$differ"
-    [[ $(compare -metric AE "$work/case.field.png" "$work/missing.field.png" null: 2>&1 || true) != 0 ]] &&
+    [[ $(x11_differing "$work/case.field.png" "$work/missing.field.png") != 0 ]] &&
         differ=yes || differ=no
     x11_check "$name: the field, not its missing-glyph boxes" yes "$differ"
 done
@@ -103,7 +92,7 @@ done
 # PDF) do.
 if box "אבג" "$work/hebrew.png" && box $'\u202dגבא\u202c' "$work/forced.png"; then
     x11_check "Hebrew: drawn right to left" 0 \
-        "$(compare -metric AE "$work/hebrew.png" "$work/forced.png" null: 2>&1 || true)"
+        "$(x11_differing "$work/hebrew.png" "$work/forced.png")"
 else
     x11_check "Hebrew: the error boxes" yes no
 fi

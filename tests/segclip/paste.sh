@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Pastes into segclip's fields from another owner (xclip), as a user makes
-# them: Ctrl+V from the clipboard, the middle button from the primary
-# selection. Each arrives whole, exactly as sent (blanks, CR, NUL and invalid
+# them: Ctrl+V and Shift+Insert from the clipboard, the middle button from
+# the primary selection, of the texts in hostile_texts.txt. Each arrives whole, exactly as sent (blanks, CR, NUL and invalid
 # UTF-8 included), up to the fields' limit of 4 MiB, also when the owner has
 # to send it in pieces (INCR, from 256 KiB on); a larger one is refused as a
 # whole and leaves the field as it was. The field's text is read back by
 # copying it to the clipboard. A pasted text that is not an integer gives the
-# error box when clicked, as the same text typed does.
+# error box when clicked, as the same text typed does: centred in the work
+# area and within it, no wider than its width rule, its lines broken at
+# each CR, LF and CR LF.
 # Under Wine the cases are the same, from the same table, with what Windows
 # makes of them: Wine hands the X clipboard to the program as the system's
 # clipboard text (invalid UTF-8 as U+FFFD, ending at a NUL), and a
@@ -21,27 +23,20 @@ set -euo pipefail
 source "${X11_LIB:?run through tests/x11/own-display.sh}"
 x11_need xclip
 windows=no
-[[ ${*: -1} == *.exe ]] && windows=yes
+if [[ ${*: -1} == *.exe ]]; then
+    windows=yes
+    # shellcheck source=../wine/lib.sh
+    source "${WINE_LIB:?run through the WINE fixture}"
+fi
 
-work=$(mktemp -d)
-x11_pid=
+x11_scratch
 owner=
-owners=()
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    local o
-    for o in "${owners[@]}"; do kill "$o" 2>/dev/null || true; done
-    if [[ -n $x11_pid ]]; then kill "$x11_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+table=$(dirname "$(readlink -f "$0")")/hostile_texts.txt
 
 edx2=(520 70)
 button1=(532 128)
-limit=$((4 << 20))
 
 x11_start_window "$@" 2>"$work/stderr"
-pid=$x11_pid
 xdotool windowfocus --sync "$win"
 
 # own SELECTION FILE: xclip holds FILE as the selection until someone else
@@ -51,7 +46,7 @@ own() {
     # It says so once it owns the selection.
     xclip -quiet -selection "$1" "$2" </dev/null >/dev/null 2>"$work/xclip.log" &
     owner=$!
-    owners+=("$owner")
+    x11_owned+=("$owner")
     if ! x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"; then
         echo "FAIL xclip did not take the $1 selection in 10 s: $(cat "$work/xclip.log")"
         exit 1
@@ -81,7 +76,7 @@ set_field() {
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a BackSpace
     [[ -z $1 ]] || xdotool type -- "$1"
 }
-alive() { kill -0 "$pid" 2>/dev/null; }
+alive() { kill -0 "$x11_pid" 2>/dev/null; }
 # first_line: standard input up to its first NUL or line break (LF or
 # CR LF).
 first_line() {
@@ -94,22 +89,17 @@ first_line() {
     printf '%s' "$text"
 }
 
-# check_paste NAME FILE HOW [EXPECTED]: pastes FILE into EdX2 holding "9",
-# by Ctrl+V over the selected text or by the middle button after it; EdX2
-# must then hold EXPECTED (default: what the paste makes of it).
+# check_paste NAME FILE HOW EXPECTED: pastes FILE into EdX2 holding "9",
+# by Ctrl+V or Shift+Insert over the selected text or by the middle button
+# after it; EdX2 must then hold the file EXPECTED.
 check_paste() {
-    local name=$1 file=$2 how=$3 expected=${4:-}
+    local name=$1 file=$2 how=$3 expected=$4
     set_field 9
     case $how in
-        ctrl+v)
-            [[ -n $expected ]] || expected=$file
+        ctrl+v | shift+insert)
             own clipboard "$file"
-            xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v ;;
+            xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a "${how/insert/Insert}" ;;
         middle)
-            if [[ -z $expected ]]; then
-                expected=$work/expected
-                cat "$work/nine" "$file" >"$expected"
-            fi
             own primary "$file"
             xdotool mousemove --window "$win" "${edx2[@]}" click 2 ;;
     esac
@@ -133,126 +123,206 @@ check_paste() {
 }
 
 printf 'marker' >"$work/marker"
-printf '12' >"$work/small"
 printf '9' >"$work/nine"
-printf '5 ' >"$work/blank5"
-printf '   ' >"$work/blanks"
-printf '1\r' >"$work/cr"
-printf 'a\0b\x80\xff\r\n c ' >"$work/odd"
-printf 'b\x80\xff\r\nzzzz' >"$work/invalid"
-printf 'b\xef\xbf\xbd\xef\xbf\xbd' >"$work/invalid_as_fffd"
-# A lead byte that claims five more bytes than the text has.
-printf '12\xfc' >"$work/cut"
-printf '12\xef\xbf\xbd' >"$work/cut_as_fffd"
-# Wine's Liberation Sans made Wine's own edit crash on it.
-printf 'жёлтый' >"$work/cyrillic"
-head -c 200000 /dev/zero | tr '\0' '\200' >"$work/invalid200k"
-head -c 20000 /dev/zero | tr '\0' W >"$work/letters20k"
-head -c 100000 /dev/zero | tr '\0' 7 >"$work/100k"
-head -c 1048576 /dev/zero | tr '\0' a >"$work/1m_letters"
-head -c 1049004 /dev/urandom >"$work/1m"
-head -c $((limit)) /dev/zero | tr '\0' 7 >"$work/limit"
-head -c $((limit + 1)) /dev/zero | tr '\0' 7 >"$work/over"
-head -c $((limit)) /dev/zero | tr '\0' a >"$work/limit_letters"
-head -c $((limit + 1)) /dev/zero | tr '\0' a >"$work/over_letters"
-head -c 5000000 /dev/zero | tr '\0' 7 >"$work/5m"
+x11_write_texts "$table" "$work"
 
-# NAME | FILE | HOW | ON LINUX | ON WINDOWS: what the field holds after the
-# paste: the file (as), "9" as before (refused), or on Windows the file up to
-# its first NUL or line break (first line); =FILE: that file; "-" where the
-# case cannot be made.
-# Under Wine no X primary selection reaches an edit, and Wine's edit takes
-# time that grows with the square of a run of digits (100,000 take 15 s, a
-# limit's worth hours), so the large cases there are letters.
-cases=(
-    "small|small|ctrl+v|as|as"
-    "a trailing blank stays|blank5|ctrl+v|as|as"
-    "three blanks stay|blanks|ctrl+v|as|as"
-    "a CR stays|cr|ctrl+v|as|as"
-    "NUL, CR, LF, blanks and invalid UTF-8 stay|odd|ctrl+v|as|first line"
-    "invalid UTF-8 before a line break|invalid|ctrl+v|as|=invalid_as_fffd"
-    "Cyrillic|cyrillic|ctrl+v|as|as"
-    "ending inside a character|cut|ctrl+v|as|=cut_as_fffd"
-    "ending inside a character, middle button|cut|middle|as|-"
-    "100,000 bytes|100k|ctrl+v|as|-"
-    "1 MiB of letters|1m_letters|ctrl+v|as|as"
-    "1 MiB and a bit of any bytes, in pieces|1m|ctrl+v|as|-"
-    "1 MiB and a bit, middle button|1m|middle|as|-"
-    "exactly the limit|limit|ctrl+v|as|-"
-    "exactly the limit of letters|limit_letters|ctrl+v|as|as"
-    "one byte over the limit: refused|over|ctrl+v|refused|refused"
-    "one byte over the limit of letters: refused|over_letters|ctrl+v|refused|refused"
-    "5,000,000 bytes: refused|5m|ctrl+v|refused|refused"
-    "5,000,000 bytes, middle button: refused|5m|middle|refused|-"
-    # The owners of the refused ones are still there, waiting to send more.
-    "small, after the refused ones|small|ctrl+v|as|as"
+# expect_for ID: what the field holds after a paste of the text, on this
+# platform, by the table: a file, "refused", or nothing where the row is
+# left out here.
+expect_for() {
+    local id outcome on_linux on_windows
+    while IFS=$'\t' read -r id _ _ on_linux on_windows _; do
+        [[ $id == "$1" ]] || continue
+        outcome=$on_linux
+        [[ $windows == yes ]] && outcome=$on_windows
+        case $outcome in
+            -) ;;
+            as) echo "$work/$id" ;;
+            refused) echo "$work/nine" ;;
+            "first line")
+                first_line <"$work/$id" >"$work/$id.first"
+                echo "$work/$id.first" ;;
+            =*)
+                printf '%b' "${outcome#=}" >"$work/$id.expected"
+                echo "$work/$id.expected" ;;
+        esac
+        return 0
+    done <"$table"
+    echo "FAIL no text $1 in the table" >&2
+    exit 1
+}
+# paste_row ID HOW [NAME]: the text pasted, where the table has the row
+# for this platform.
+paste_row() {
+    local expected name
+    expected=$(expect_for "$1")
+    [[ -n $expected ]] || return 0
+    name=${3:-$(awk -F'\t' -v id="$1" '$1 == id { print $6 }' "$table")}
+    if [[ $2 == middle && $expected != "$work/nine" ]]; then
+        # After the "9" the field held.
+        cat "$work/nine" "$expected" >"$work/after9"
+        expected=$work/after9
+    fi
+    check_paste "$name" "$work/$1" "$2" "$expected"
+}
+
+# ID | WHAT OF THE BOX: the text pasted and clicked brings up the error box
+# (a pasted text converts as the same text typed does: not at all), centred
+# in the work area and within it; for a long text, no wider than three
+# quarters of it ("wide"); the message's lines ("lines", where the field
+# takes the text: that paste is the text's row of the paste table).
+clicks=(
+    "blank5|opens" "blanks|opens" "cr|opens"
+    "invalid200k|wide" "letters20k|wide"
+    "breaks_cr|lines" "breaks_lf|lines" "breaks_crlf|lines" "breaks_mixed|lines"
 )
-column=4
-[[ $windows == yes ]] && column=5
-for row in "${cases[@]}"; do
-    IFS='|' read -r name file how _ _ <<<"$row"
-    outcome=$(cut -d'|' -f"$column" <<<"$row")
-    case $outcome in
-        -) continue ;;
-        as) check_paste "$name" "$work/$file" "$how" ;;
-        refused) check_paste "$name" "$work/$file" "$how" "$work/nine" ;;
-        =*) check_paste "$name" "$work/$file" "$how" "$work/${outcome#=}" ;;
-        "first line")
-            first_line <"$work/$file" >"$work/first"
-            check_paste "$name" "$work/$file" "$how" "$work/first" ;;
-    esac
-done
+# Every text of the table by Ctrl+V; some again by the middle button (not
+# under Wine, where no X primary selection reaches an edit) and by
+# Shift+Insert.
+while IFS=$'\t' read -r id _; do
+    [[ -z $id || $id == \#* || " ${clicks[*]} " == *" $id|lines "* ]] || paste_row "$id" ctrl+v
+done <"$table"
+if [[ $windows == no ]]; then
+    paste_row cut middle "ending inside a character, middle button"
+    paste_row 1m middle "1 MiB and a bit, middle button"
+    paste_row 5m middle "5,000,000 bytes, middle button: refused"
+fi
+paste_row odd shift+insert "NUL, CR, LF, blanks and invalid UTF-8, Shift+Insert"
+# The owners of the refused ones are still there, waiting to send more.
+paste_row small ctrl+v "small, after the refused ones"
 
-# other_window: a second visible window of the program (the error box).
-other_window() { x11_other_window "$pid" "$win"; }
-box_gone() { ! other_window; }
 # paste_and_click FILE: FILE's text pasted over EdX2's, then the clip button.
 paste_and_click() {
     set_field 9
-    own clipboard "$work/$1"
+    own clipboard "$1"
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
     # On Linux the paste ends in the loop: the click must come after it.
     if [[ $windows == no ]]; then
         local deadline=$((SECONDS + 20))
         field_text "$work/got"
-        until cmp -s "$work/$1" "$work/got" || ((SECONDS >= deadline)); do
+        until cmp -s "$1" "$work/got" || ((SECONDS >= deadline)); do
             field_text "$work/got"
         done
     fi
     xdotool mousemove --window "$win" "${button1[@]}" click 1
 }
-# A pasted text converts as the same text typed does: not at all.
-for pair in "a trailing blank:blank5" "three blanks:blanks" "a CR:cr"; do
-    name=${pair%%:*} text=${pair#*:}
-    paste_and_click "$text"
-    if x11_wait_for 10 other_window; then
-        x11_check "$name pasted: the error box" yes yes
-        xdotool windowfocus --sync "$(other_window)" key Return
-        x11_wait_for 10 box_gone
-        xdotool windowfocus --sync "$win"
-    else
-        x11_check "$name pasted: the error box" yes no
-    fi
-done
 
-# Hostile texts pasted and clicked: the error box opens within the work area.
 IFS=', ' read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
-for pair in "200,000 bytes of invalid UTF-8:invalid200k" "a word of 20,000 letters:letters20k"; do
-    name=${pair%%:*} text=${pair#*:}
-    paste_and_click "$text"
-    if x11_wait_for 10 other_window; then
-        box=$(other_window)
-        IFS='x+' read -r w h x y <<<"$(x11_geometry "$box")"
-        inside="no: ${w}x$h+$x+$y"
-        ((x >= area_x && y >= area_y && x + w <= area_x + area_w && y + h <= area_y + area_h)) &&
-            inside=yes
-        x11_check "$name pasted: the error box within the work area" yes "$inside"
-        xdotool windowfocus --sync "$box" key Return
-        x11_wait_for 10 box_gone
-        xdotool windowfocus --sync "$win"
+# box_place BOX: the box's frame as "WIDTH HEIGHT LEFT TOP" on the screen.
+# Without a window manager the box's X window is all of it on Linux; under
+# Wine it is the client area, and the system's frame is asked for.
+box_place() {
+    if [[ $windows == yes ]]; then
+        wine_box_facts segclip "$work/facts" && sed -n 's/^box //p' "$work/facts"
     else
-        x11_check "$name pasted: the error box" yes no
+        IFS='x+' read -r w h x y <<<"$(x11_geometry "$1")"
+        echo "$w $h $x $y"
     fi
+}
+# box_text_lines BOX: the ink of the box's lines of text, one a line, as
+# "TOP WIDTH", from a capture: the rows right of the icon and above the
+# button (12 + 32 + 12 and 12 + 23 pixels at this scale) that hold dark
+# pixels, run by run.
+box_text_lines() {
+    local w h
+    IFS='x+' read -r w h _ _ <<<"$(x11_geometry "$1")"
+    import -window "$1" "$work/box.png"
+    convert "$work/box.png" -crop "$((w - 56))x$((h - 36))+56+0" +repage -colorspace gray \
+        -threshold 50% -negate -depth 8 txt:- |
+        awk -F'[,: ]+' '/^[0-9]/ && /#FFFFFF|white|gray\(255\)/ {
+                ink[$2] = 1
+                if (!($2 in left) || $1 < left[$2]) left[$2] = $1
+                if ($1 > right[$2]) right[$2] = $1
+            }
+            END {
+                for (y = 0; y <= 4096; y++) {
+                    if (y in ink) {
+                        if (!inrun) { top = y; l = left[y]; r = right[y]; inrun = 1 }
+                        if (left[y] < l) l = left[y]
+                        if (right[y] > r) r = right[y]
+                    } else if (inrun) { print top, r - l + 1; inrun = 0 }
+                }
+            }'
+}
+# message FILE: the box's text for EdX2 holding FILE's text, each line
+# break (CR, LF or CR LF) as one LF.
+message() {
+    { printf "'"; cat "$1"; printf "' is not a valid integer value."; } |
+        sed -z 's/\r\n/\n/g; s/\r/\n/g'
+}
+# check_lines NAME BOX FILE: the box shows the message's lines, in order.
+# Under Wine the system's box is asked for its text; on Linux its lines are
+# read from its pixels: as many runs of ink as lines, at one pitch (no line
+# left empty), each wider than the one before, as the texts' lines are.
+check_lines() {
+    local name=$1 box=$2 want
+    want=$(message "$3")
+    if [[ $windows == yes ]]; then
+        x11_check "$name: the box's text" "$want" "$(sed -n '/^text /,$p' "$work/facts" | sed '1s/^text //')"
+        return
+    fi
+    local count verdict
+    count=$(($(printf '%s' "$want" | tr -cd '\n' | wc -c) + 1))
+    box_text_lines "$box" >"$work/lines"
+    verdict=$(awk -v count="$count" '
+        { top[NR] = $1; width[NR] = $2 }
+        END {
+            if (NR != count) { print NR " lines"; exit }
+            for (i = 2; i <= NR; i++) {
+                pitch = top[i] - top[i - 1]
+                if (i > 2 && (pitch - first > 1 || first - pitch > 1)) { print "line " i " at another pitch"; exit }
+                if (i == 2) first = pitch
+                if (width[i] <= width[i - 1]) { print "line " i " no wider than line " i - 1; exit }
+            }
+            print count " lines in order"
+        }' "$work/lines")
+    x11_check "$name: the box's lines" "$count lines in order" "$verdict"
+}
+
+# gap A B: 0 if A and B are within a pixel, else their difference.
+gap() { (($1 - $2 <= 1 && $2 - $1 <= 1)) && echo 0 || echo $(($1 - $2)); }
+# The widest box: on Linux three quarters of the work area, on Windows all
+# of it, the frame included; a long word's box comes within a few letters of
+# it.
+widest=$((area_w * 3 / 4)) slack=40
+[[ $windows == yes ]] && widest=$area_w
+
+for row in "${clicks[@]}"; do
+    IFS='|' read -r id what <<<"$row"
+    name="$(awk -F'\t' -v id="$id" '$1 == id { print $6 }' "$table") pasted"
+    field=$work/$id
+    if [[ $what == lines ]]; then
+        field=$(expect_for "$id")
+        [[ -n $field ]] || continue
+    fi
+    if [[ $what == lines ]]; then
+        paste_row "$id" ctrl+v
+        xdotool mousemove --window "$win" "${button1[@]}" click 1
+    else
+        paste_and_click "$work/$id"
+    fi
+    if ! x11_wait_for 10 x11_box; then
+        x11_check "$name: the error box" yes no
+        continue
+    fi
+    box=$(x11_box)
+    x11_check "$name: the error box" yes yes
+    read -r w h x y < <(box_place "$box") || true
+    if [[ -z ${y:-} ]]; then
+        x11_check "$name: the box's place" known unknown
+    else
+        # Centred: as much room either side, to a pixel's rounding.
+        x11_check "$name: the box centred in the work area" "0 0" \
+            "$(gap "$((x - area_x))" "$((area_x + area_w - x - w))") $(gap "$((y - area_y))" "$((area_y + area_h - y - h))")"
+        x11_check "$name: the box within the work area" yes "$( ((x >= area_x && y >= area_y &&
+            x + w <= area_x + area_w && y + h <= area_y + area_h)) && echo yes || echo "no: ${w}x$h+$x+$y")"
+        if [[ $what == wide ]]; then
+            x11_check "$name: the box as wide as the width rule lets it" "$widest" \
+                "$( ((w <= widest && w > widest - slack)) && echo "$widest" || echo "$w")"
+        fi
+    fi
+    [[ $what == lines ]] && check_lines "$name" "$box" "$field"
+    x11_dismiss_box "$box"
 done
 
 echo "$x11_failures failed"

@@ -40,25 +40,10 @@ maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
 
 # s V: V pixels at the case's scale, rounded half up.
 s() { echo $(((2 * $1 * pct + 100) / 200)); }
-pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
 # expect NAME X Y R,G,B, X and Y at scale 1.
-expect_at() {
-    local x y
-    x=$(s "$2") y=$(s "$3")
-    if x11_wait_for 10 pixel_is "$x" "$y" "$4"; then
-        x11_check "$case: $1" "$4" "$4"
-    else
-        x11_check "$case: $1" "$4" "$(x11_pixel "$win" "$x" "$y")"
-    fi
-}
+expect_at() { x11_expect_pixel "$case: $1" "$(s "$2")" "$(s "$3")" "$4"; }
 # expect_px NAME X Y R,G,B, X and Y in the window's pixels.
-expect_px() {
-    if x11_wait_for 10 pixel_is "$2" "$3" "$4"; then
-        x11_check "$case: $1" "$4" "$4"
-    else
-        x11_check "$case: $1" "$4" "$(x11_pixel "$win" "$2" "$3")"
-    fi
-}
+expect_px() { x11_expect_pixel "$case: $1" "$2" "$3" "$4"; }
 click_at() { xdotool mousemove --window "$win" "$(s "$1")" "$(s "$2")" click --delay 0 1; }
 fields() {
     local -a at=(520 22 520 46 520 70 520 94)

@@ -36,15 +36,13 @@ expect_dark() {
         -format '%[fx:int(255*minima+0.5)]' info:)
     x11_check "$pct %: $1" dark "$( ((min < 100)) && echo dark || echo "none (darkest $min)")"
 }
-other_window() { x11_other_window "$pid" "$win"; }
 click_at() { xdotool mousemove --window "$win" "$(s "$1")" "$(s "$2")" click --delay 0 1; }
 
 for dpi in 96 144 192; do
     pct=$((dpi * 100 / 96))
     x11_set_dpi "$dpi"
-    "$program" </dev/null &
-    pid=$!
-    win=$(x11_find_window "$pid" segclip)
+    x11_start "$program"
+    win=$(x11_find_window "$x11_pid" segclip)
     if [[ -z $win ]]; then
         x11_check "$pct %: a window appears" yes no
         continue
@@ -61,12 +59,12 @@ for dpi in 96 144 192; do
     click_at 520 70
     xdotool key ctrl+a type abc
     click_at 532 128
-    if ! x11_wait_for 10 other_window; then
+    if ! x11_wait_for 10 x11_box; then
         x11_check "$pct %: the error box" yes no
-        kill "$pid"
+        kill "$x11_pid"
         continue
     fi
-    box=$(other_window)
+    box=$(x11_box)
     IFS='x+' read -r w h _ _ <<<"$(x11_geometry "$box")"
     # Margin 12, icon 32, margin, button 23, margin: one line of text is
     # lower than the icon.
@@ -87,9 +85,9 @@ for dpi in 96 144 192; do
     expect_dark "\"OK\" inside the button" $((bx + in)) $((by + in)) $((bw - 2 * in)) $((bh - 2 * in))
 
     xdotool windowfocus --sync "$box" key Return
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    kill "$x11_pid"
+    wait "$x11_pid" 2>/dev/null || true
+    x11_pid=
 done
 
 echo "$x11_failures failed"

@@ -14,26 +14,10 @@ program=$1 source_program=$2
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through the X11 fixture}"
 
-work=$(mktemp -d)
-pid=
-sources=()
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    local s
-    for s in "${sources[@]}"; do kill "$s" 2>/dev/null || true; done
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+x11_scratch
 
 edx2=(520 70)
-"$program" </dev/null 2>"$work/stderr" &
-pid=$!
-win=$(x11_find_window "$pid" segclip)
-if [[ -z $win ]]; then
-    echo "FAIL no window of segclip appeared"
-    exit 1
-fi
+x11_start_window "$program" 2>"$work/stderr"
 xdotool windowfocus --sync "$win"
 IFS='x+' read -r _ _ win_x win_y <<<"$(x11_geometry "$win")"
 
@@ -43,7 +27,7 @@ source_start() {
     local name=$1
     shift
     "$source_program" "$@" >"$work/$name.log" 2>&1 </dev/null &
-    sources+=($!)
+    x11_owned+=($!)
 }
 said() { grep -qx "$2" "$work/$1.log"; }
 # set_field TEXT: EdX2 holds TEXT (typed), the cursor at its end.
@@ -67,6 +51,10 @@ expect_field() {
 printf '1\r\n2' >"$work/crlf"
 printf '\xe9t\xe9' >"$work/latin1"
 printf '\xc3\xa9t\xc3\xa9' >"$work/latin1_as_utf8"
+# Every printable Latin-1 character, and the same text in UTF-8 as iconv
+# makes it.
+for code in $(seq 32 126) $(seq 160 255); do printf '%b' "\\x$(printf %x "$code")"; done >"$work/latin1_all"
+iconv -f ISO-8859-1 -t UTF-8 "$work/latin1_all" >"$work/latin1_all_as_utf8"
 printf 'жёлтый' >"$work/cyrillic"
 head -c 300000 /dev/zero | tr '\0' 7 >"$work/300k"
 
@@ -101,6 +89,9 @@ done
 pastes=(
     "a CR LF stays|crlf|--type UTF8_STRING|crlf"
     "Latin-1 as STRING|latin1|--type STRING|latin1_as_utf8"
+    # An owner that offers STRING alone and one that offers UTF-8: the same text.
+    "every Latin-1 character, STRING only|latin1_all|--type STRING|latin1_all_as_utf8"
+    "every Latin-1 character, UTF-8|latin1_all_as_utf8|--type UTF8_STRING|latin1_all_as_utf8"
     "Latin-1 as STRING for UTF8_STRING|latin1|--type UTF8_STRING --reply-type STRING|latin1_as_utf8"
     "Latin-1 as STRING for UTF8_STRING, in pieces|latin1|--type UTF8_STRING --reply-type STRING --incr 1|latin1_as_utf8"
 )
@@ -126,7 +117,6 @@ fields() {
         xdotool type -- "${@:i+1:1}"
     done
 }
-pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
 gone() { said paste "requestor gone"; }
 # slow_paste OPTIONS: starts a paste of ten bytes from an owner with OPTIONS.
 slow_paste() {
@@ -145,7 +135,7 @@ printf 9 >"$work/nine"
 # up the field holds 9 still.
 slow_paste "--stall-after 1"
 xdotool mousemove --window "$win" "${button1[@]}" click 1
-if x11_wait_for 10 pixel_is 230 110 0,0,0 && ! gone; then
+if x11_wait_for 10 x11_pixel_is 230 110 0,0,0 && ! gone; then
     x11_check "a stalled paste: the window draws meanwhile" yes yes
 else
     x11_check "a stalled paste: the window draws meanwhile" yes "no ($(tail -n1 "$work/paste.log"))"
@@ -168,8 +158,8 @@ slow_paste "--stall-after 1"
 xdotool mousemove --window "$win" "${bitbtn1[@]}" click 1
 # Not in $(...): a subshell cannot wait for this shell's child. Sooner than
 # a step's 5 s.
-x11_wait_exit "$pid" 4 >"$work/status" 2>/dev/null
-pid=
+x11_wait_exit "$x11_pid" 4 >"$work/status" 2>/dev/null
+x11_pid=
 x11_check "closed while a paste stalls: ends with status 0" 0 "$(<"$work/status")"
 
 echo "$x11_failures failed"

@@ -18,9 +18,8 @@ x11_check "two monitors" 2 "$(xrandr --listmonitors | sed -n 's/^Monitors: //p')
 # A panel 30 pixels high along the top of the desktop.
 xprop -root -format _NET_WORKAREA 32c -set _NET_WORKAREA "0, 30, 2304, 994"
 
-"$program" </dev/null &
-pid=$!
-win=$(x11_find_window "$pid" segclip) || true
+x11_start "$program"
+win=$(x11_find_window "$x11_pid" segclip) || true
 if [[ -z $win ]]; then
     echo "FAIL no window of class segclip appeared"
     exit 1
@@ -31,28 +30,23 @@ xdotool windowmove --sync "$win" 1400 200
 xdotool windowfocus --sync "$win"
 x11_check "moved onto the second monitor" "631x255+1400+200" "$(x11_geometry "$win")"
 
-pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
-other_window() {
-    xdotool search --onlyvisible --all --pid "$pid" --class '^segclip$' 2>/dev/null |
-        grep -vx "$win" | head -n1 | grep .
-}
 
 # A segment first, so that the bad click has something to clear.
 xdotool mousemove --window "$win" 532 128 click 1
-x11_wait_for 10 pixel_is 430 100 0,0,0 || x11_check "the default segment" 0,0,0 "$(x11_pixel "$win" 430 100)"
+x11_wait_for 10 x11_pixel_is 430 100 0,0,0 || x11_check "the default segment" 0,0,0 "$(x11_pixel "$win" 430 100)"
 xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a type abc
 xdotool mousemove --window "$win" 532 128 click 1
-if ! x11_wait_for 10 other_window; then
+if ! x11_wait_for 10 x11_box; then
     x11_check "a bad field brings up the error box" yes no
     exit 1
 fi
-box=$(other_window)
+box=$(x11_box)
 read -r w h x y < <(x11_geometry "$box" | tr 'x+' '  ')
 # Centred on what the panel leaves of the second monitor: 1024 × 738 at (1280, 30).
 x11_check "the box is centred on the second monitor's work area" \
     "$((1280 + (1024 - w) / 2)),$((30 + (738 - h) / 2))" "$x,$y"
 # Cleared and redrawn while the box is up: the segment gone, the frame there.
-if x11_wait_for 10 pixel_is 430 100 128,0,0; then
+if x11_wait_for 10 x11_pixel_is 430 100 128,0,0; then
     x11_check "the main window draws while the box is up" yes yes
 else
     x11_check "the main window draws while the box is up" 128,0,0 "$(x11_pixel "$win" 430 100)"

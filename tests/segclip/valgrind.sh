@@ -4,6 +4,7 @@
 # into at its start, middle and end and beyond, selected by dragging the
 # mouse across it and by a double click, then clicked through to the error
 # box. Not one error may be reported, and the program ends with status 0.
+# The texts are those of hostile_texts.txt.
 #   valgrind.sh SEGCLIP SELECTION_SOURCE
 set -euo pipefail
 (($# == 2)) || { echo "usage: valgrind.sh SEGCLIP SELECTION_SOURCE" >&2; exit 2; }
@@ -11,55 +12,34 @@ program=$1 source_program=$2
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through the X11 fixture}"
 
-work=$(mktemp -d)
-pid=
-owners=()
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    local o
-    for o in "${owners[@]}"; do kill "$o" 2>/dev/null || true; done
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+x11_scratch
 
 # Centres in the client area; EdX2 runs from x 487 to 551.
 edx2=(520 70)
 button1=(532 128)
 bitbtn1=(524 240)
 
-valgrind --quiet --error-exitcode=9 --log-file="$work/valgrind.log" \
-    "$program" </dev/null 2>"$work/stderr" &
-pid=$!
 # Everything runs some thirty times slower under valgrind.
-win=$(x11_find_window "$pid" segclip 60)
-if [[ -z $win ]]; then
-    echo "FAIL no window of segclip appeared"
-    cat "$work/stderr" "$work/valgrind.log" >&2
-    exit 1
-fi
+x11_start_window --within 60 valgrind --quiet --error-exitcode=9 \
+    --log-file="$work/valgrind.log" "$program" 2>"$work/stderr"
 xdotool windowfocus --sync "$win"
 
 # paste_over FILE: FILE's text pasted over EdX2's. The owner says when it has
 # sent the text; what follows comes after it, as the paste ends in the loop.
 paste_over() {
     "$source_program" paste CLIPBOARD "$1" </dev/null >"$work/owner.log" 2>&1 &
-    owners+=($!)
+    x11_owned+=($!)
     x11_wait_for 10 grep -qx owner "$work/owner.log"
     click_at "${edx2[0]}"
     xdotool key ctrl+a ctrl+v
     x11_wait_for 60 grep -qx sent "$work/owner.log"
 }
 click_at() { xdotool mousemove --window "$win" "$1" "${2:-${edx2[1]}}" click --delay 0 1; }
-other_window() { x11_other_window "$pid" "$win"; }
-box_gone() { ! other_window; }
 # error_box NAME: the clip button brings up the error box; Return closes it.
 error_box() {
     click_at "${button1[@]}"
-    if x11_wait_for 60 other_window; then
-        xdotool windowfocus --sync "$(other_window)" key Return
-        x11_wait_for 60 box_gone
-        xdotool windowfocus --sync "$win"
+    if x11_wait_for 60 x11_box; then
+        x11_dismiss_box "$(x11_box)" 60
     else
         x11_check "$1: the error box" yes no
     fi
@@ -82,21 +62,7 @@ through_field() {
     error_box "$1"
 }
 
-printf '5 ' >"$work/blank5"
-printf '   ' >"$work/blanks"
-printf '1\r' >"$work/cr"
-printf 'a\0b\x80\xff\r\n c ' >"$work/odd"
-printf 'b\x80\xff\r\nzzzz' >"$work/invalid"
-printf '12\xfc' >"$work/cut"
-printf '\xfc' >"$work/lead"
-printf '7\xe2\x80' >"$work/cut3"
-printf 'жёлтый' >"$work/cyrillic"
-printf '\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7' >"$work/arabic"
-printf '\xef\xbc\x91\xef\xbc\x92\xf0\x9f\x98\x80' >"$work/wide"
-printf '\xe2\x80\xae123\xe2\x80\xac' >"$work/bidi"
-printf 'e\xcc\x81\xe2\x80\x8b1' >"$work/marks"
-head -c 3000 /dev/zero | tr '\0' '\200' >"$work/invalid3000"
-head -c 2000 /dev/zero | tr '\0' W >"$work/letters2000"
+x11_write_texts "$(dirname "$(readlink -f "$0")")/hostile_texts.txt" "$work"
 
 # The cursor goes where the pointer was, also beside a last character cut
 # short: before the text and after it. First, while the field's text is
@@ -131,8 +97,8 @@ done
 
 click_at "${bitbtn1[@]}"
 # Not in $(...): a subshell cannot wait for this shell's child.
-x11_wait_exit "$pid" 60 >"$work/status" 2>/dev/null
-pid=
+x11_wait_exit "$x11_pid" 60 >"$work/status" 2>/dev/null
+x11_pid=
 x11_check "the program ends with status 0 under valgrind" 0 "$(<"$work/status")"
 if [[ -s $work/valgrind.log ]]; then
     echo "valgrind reported:"

@@ -19,15 +19,7 @@ source "${X11_LIB:?run through tests/x11/own-display.sh}"
 windows=no
 [[ ${*: -1} == *.exe ]] && windows=yes
 
-work=$(mktemp -d)
-x11_pid=
-cleanup() {
-    # Subshells (x11_wait_exit's watchdog) inherit the trap; only this shell cleans up.
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $x11_pid ]]; then kill "$x11_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+x11_scratch
 
 # Centres of the controls in the client area; the panel is at (455, 4).
 button1=(532 128)
@@ -43,15 +35,6 @@ start() {
     xdotool windowfocus --sync "$win"
 }
 
-pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
-# expect NAME X Y R,G,B: the window's pixel turns (or is) that colour.
-expect() {
-    if x11_wait_for 10 pixel_is "$2" "$3" "$4"; then
-        x11_check "$1" "$4" "$4"
-    else
-        x11_check "$1" "$4" "$(x11_pixel "$win" "$2" "$3")"
-    fi
-}
 # xdotool waits its repeat delay, 100 ms, even after a single click.
 click() { xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1; }
 # fields X1 Y1 X2 Y2: types each into its field over what it held.
@@ -71,9 +54,6 @@ stop() {
     x11_pid=
     x11_check "$1" 0 "$(<"$work/status")"
 }
-# other_window: a second visible window of the program (the error box).
-other_window() { x11_other_window "$x11_pid" "$win"; }
-box_gone() { ! other_window; }
 
 maroon=128,0,0 green=0,128,0 black=0,0,0
 
@@ -83,7 +63,7 @@ canvas=455x255+0+0
 differing() {
     import -window "$win" ppm:- | convert - -crop "$canvas" +repage "$work/now.ppm"
     convert "$pictures/$1.ppm" -crop "$canvas" +repage "$work/want.ppm"
-    compare -metric AE "$work/want.ppm" "$work/now.ppm" null: 2>&1 || true
+    x11_differing "$work/want.ppm" "$work/now.ppm"
 }
 shows() { [[ $(differing "$1") == 0 ]]; }
 # picture NAME CASE: the canvas comes to show CASE's picture, pixel for pixel.
@@ -114,7 +94,7 @@ else
 fi
 x11_check "cannot be resized" "631 by 255 631 by 255" \
     "$(xprop -id "$win" WM_NORMAL_HINTS | sed -n 's/.*m[ai][nx]imum size: //p' | tr '\n' ' ' | sed 's/ $//')"
-expect "on opening the frame is drawn" 100 10 "$green"
+x11_expect_pixel "on opening the frame is drawn" 100 10 "$green"
 
 # Every click of the table, one after another in the same window.
 while read -r -u 3 name x1 y1 x2 y2 _; do
@@ -135,18 +115,16 @@ picture "before the error: crossing" crossing_left_right
 
 fields abc 1 9 3
 click "${button1[@]}"
-if x11_wait_for 10 other_window; then
-    box=$(other_window)
+if x11_wait_for 10 x11_box; then
+    box=$(x11_box)
     x11_check "error box title" '"segclip"' "$(x11_prop "$box" _NET_WM_NAME)"
-    xdotool windowfocus --sync "$box" key Return
-    x11_wait_for 10 box_gone && gone=yes || gone=no
+    x11_dismiss_box "$box" && gone=yes || gone=no
     x11_check "Return dismisses the error box" yes "$gone"
-    xdotool windowfocus --sync "$win"
 else
     x11_check "a bad field brings up the error box" yes no
 fi
-expect "after the error: no segment" 230 110 "$maroon"
-expect "after the error: the frame" 100 10 "$green"
+x11_expect_pixel "after the error: no segment" 230 110 "$maroon"
+x11_expect_pixel "after the error: the frame" 100 10 "$green"
 
 fields -1 1 9 3
 click "${button1[@]}"
@@ -164,8 +142,8 @@ for text in 1 7 3 1; do
     xdotool type "$text"
 done
 xdotool key Tab Tab space
-expect "Tab order: (1, 1)-(7, 3) drawn" 230 110 "$black"
-expect "Tab order: its lower end" 82 160 "$black"
+x11_expect_pixel "Tab order: (1, 1)-(7, 3) drawn" 230 110 "$black"
+x11_expect_pixel "Tab order: its lower end" 82 160 "$black"
 xdotool key shift+Tab space
 stop "Space on the exit button ends the program with status 0"
 

@@ -15,14 +15,7 @@ shift
 # shellcheck source=../x11/lib.sh
 source "${X11_LIB:?run through tests/x11/own-display.sh}"
 
-work=$(mktemp -d)
-x11_pid=
-cleanup() {
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $x11_pid ]]; then kill "$x11_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+x11_scratch
 
 # The image control's place in the client area.
 image=529x249+8+40
@@ -39,7 +32,7 @@ differing() {
         convert "$b" -crop "$3" +repage "$work/b.ppm"
         a=$work/a.ppm b=$work/b.ppm
     fi
-    compare -metric AE "$a" "$b" null: 2>&1 || true
+    x11_differing "$a" "$b"
 }
 empty_area() {
     shot "$work/now.ppm"

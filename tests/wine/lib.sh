@@ -116,11 +116,21 @@ wine_own_session() {
 wine_own_session_cleanup() {
     [[ $BASHPID == "$$" ]] || return 0
     wine_server_stop || true
-    x11_own_server_cleanup
+    x11_cleanup
 }
 
 # wine_set_dpi DPI: the screen's density, as the Display settings set it,
 # for every program started after.
 wine_set_dpi() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}
+
+# wine_box_facts TITLE FILE: what the system says of the message box titled
+# TITLE on screen (tests/wine/probe.cpp's --box: its frame, "box W H X Y",
+# and "text " and its text) in FILE, asked by the probe program
+# ($CLIPDEMO_PROBE) in this session. Fails if there is no such box.
+wine_box_facts() {
+    rm -f "$2"
+    wine "${CLIPDEMO_PROBE:?no probe program (CLIPDEMO_PROBE)}" --box "$1" "Z:$2" </dev/null >/dev/null 2>&1 &&
+        [[ -f $2 ]]
 }

@@ -15,15 +15,7 @@ shift
 # shellcheck source=lib.sh
 source "${WINE_LIB:?run through the WINE fixture}"
 
-work=$(mktemp -d)
-x11_pid=
-cleanup() {
-    # Subshells (x11_wait_exit's watchdog) inherit the trap; only this shell cleans up.
-    [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $x11_pid ]]; then kill "$x11_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+x11_scratch
 
 # Centres of the controls in the client area.
 error_button=(60 22)
@@ -33,9 +25,6 @@ teal=0,128,128
 
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 caption_is() { [[ $(x11_prop "$win" _NET_WM_NAME) == "\"$1\"" ]]; }
-pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
-box() { x11_other_window "$x11_pid" "$win"; }
-box_gone() { ! box; }
 # expect NAME COMMAND...: COMMAND comes to hold within 10 s.
 expect() {
     local name=$1
@@ -49,7 +38,7 @@ x11_check "caption, UTF-8 through UTF-16" '"Проба"' "$(x11_prop "$win" _NET
 x11_check "client area 320 × 200" 320x200 "$(x11_geometry "$win" | cut -d+ -f1)"
 x11_check "cannot be resized" "320 by 200 320 by 200" \
     "$(xprop -id "$win" WM_NORMAL_HINTS | sed -n 's/.*m[ai][nx]imum size: //p' | tr '\n' ' ' | sed 's/ $//')"
-expect "the client area is painted teal" pixel_is 200 150 "$teal"
+expect "the client area is painted teal" x11_pixel_is 200 150 "$teal"
 # The window class's icon, loaded from the resources, is the window's.
 x11_image_argb "$icon[2]" >"$work/icon-32.txt"
 x11_icon "$win" 32 >"$work/window-icon-32.txt"
@@ -61,13 +50,13 @@ else
 fi
 
 click "${error_button[@]}"
-if x11_wait_for 10 box; then
-    b=$(box)
+if x11_wait_for 10 x11_box; then
+    b=$(x11_box)
     x11_check "error box title" '"probe"' "$(x11_prop "$b" _NET_WM_NAME)"
     x11_check "the error box belongs to the window" "window id # $(printf '0x%x' "$win")" \
         "$(x11_prop "$b" WM_TRANSIENT_FOR)"
     xdotool windowfocus --sync "$b" key Return
-    expect "Return dismisses the error box" box_gone
+    expect "Return dismisses the error box" x11_box_gone
 else
     x11_check "a click brings up the error box" yes no
 fi

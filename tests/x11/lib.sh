@@ -74,23 +74,35 @@ x11_program_start() {
     [[ -n $win ]]
 }
 
-# x11_own_server [SCREEN ARGS...]: an X server of the calling test's own,
-# as x11_start_xvfb starts it, with DISPLAY set to it and a scratch folder in
-# $work. On exit the program under test ($pid, once the test sets it), the
-# server and the folder go.
-x11_own_server() {
+# x11_scratch: a scratch folder in $work for the calling test. On exit the
+# processes it lists in x11_owned (selection owners, a window manager), the
+# program under test ($x11_pid, or $pid, while set), the test's own server
+# if it has one, and the folder go.
+x11_scratch() {
     work=$(mktemp -d)
-    pid=
-    trap x11_own_server_cleanup EXIT
-    x11_start_xvfb "$work" "$@"
-    export DISPLAY=$x11_display
+    x11_pid="" pid=""
+    x11_owned=()
+    trap x11_cleanup EXIT
 }
 
-x11_own_server_cleanup() {
+x11_cleanup() {
+    # Subshells (x11_wait_exit's watchdog) inherit the trap; only the test's
+    # own shell cleans up.
     [[ $BASHPID == "$$" ]] || return 0
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    if [[ -n ${x11_xvfb_pid:-} ]]; then kill "$x11_xvfb_pid" 2>/dev/null || true; fi
+    local p
+    for p in "${x11_owned[@]}" "${x11_pid:-}" "${pid:-}" "${x11_xvfb_pid:-}"; do
+        [[ -z $p ]] || kill "$p" 2>/dev/null || true
+    done
     rm -rf "$work"
+}
+
+# x11_own_server [SCREEN ARGS...]: x11_scratch, and an X server of the
+# calling test's own, as x11_start_xvfb starts it, with DISPLAY set to it;
+# it goes on exit with the rest.
+x11_own_server() {
+    x11_scratch
+    x11_start_xvfb "$work" "$@"
+    export DISPLAY=$x11_display
 }
 
 # x11_start_xvfb DIR [SCREEN ARGS...]: starts an Xvfb on a display the server
@@ -159,14 +171,22 @@ x11_start() {
     x11_pid=$!
 }
 
-# x11_start_window COMMAND [ARG...]: x11_start, then sets win to the
-# program's first visible top-level window; the test fails there if none
-# appears. Call it in this shell, not in $(...).
+# x11_start_window [--within SECONDS] COMMAND [ARG...]: x11_start, then
+# sets win to the program's first visible top-level window, waiting SECONDS
+# (default 10) for it; the test fails there if none appears, showing
+# $work/stderr if the test kept the program's there. Call it in this shell,
+# not in $(...).
 x11_start_window() {
+    local seconds=10
+    if [[ $1 == --within ]]; then
+        seconds=$2
+        shift 2
+    fi
     x11_start "$@"
-    win=$(x11_main_window "$x11_pid") || true
+    win=$(x11_main_window "$x11_pid" "$seconds") || true
     if [[ -z $win ]]; then
         echo "FAIL no window of the process started appeared"
+        if [[ -s ${work:-}/stderr ]]; then cat "$work/stderr"; fi
         exit 1
     fi
 }
@@ -185,6 +205,22 @@ x11_other_window() {
     xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n1 | grep .
 }
 
+# x11_box: prints the id of the program's ($x11_pid) visible window other
+# than $win: its message box. Fails if there is none.
+x11_box() { x11_other_window "$x11_pid" "$win"; }
+x11_box_gone() { ! x11_box; }
+
+# x11_dismiss_box BOX [SECONDS]: Return in the box, then, once it has gone
+# (within SECONDS, default 10) or not, the focus back to $win. Fails if
+# it stays.
+x11_dismiss_box() {
+    local gone=0
+    xdotool windowfocus --sync "$1" key Return
+    x11_wait_for "${2:-10}" x11_box_gone || gone=1
+    xdotool windowfocus --sync "$win"
+    return "$gone"
+}
+
 # x11_image_pixel IMAGE X Y: prints the pixel at (X, Y) of an image file
 # ("-": standard input) as "r,g,b" (0-255).
 x11_image_pixel() {
@@ -195,6 +231,25 @@ x11_image_pixel() {
 # contents.
 x11_pixel() {
     import -window "$1" ppm:- | x11_image_pixel - "$2" "$3"
+}
+
+# x11_pixel_is X Y R,G,B: $win's pixel at (X, Y) is that colour.
+x11_pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
+
+# x11_expect_pixel NAME X Y R,G,B: $win's pixel at (X, Y) turns (or is)
+# that colour within 10 s; checked as x11_check does.
+x11_expect_pixel() {
+    if x11_wait_for 10 x11_pixel_is "$2" "$3" "$4"; then
+        x11_check "$1" "$4" "$4"
+    else
+        x11_check "$1" "$4" "$(x11_pixel "$win" "$2" "$3")"
+    fi
+}
+
+# x11_differing A B: prints how many pixels of the image files A and B
+# differ (ImageMagick's count, or its complaint where their sizes differ).
+x11_differing() {
+    compare -metric AE "$1" "$2" null: 2>&1 || true
 }
 
 # x11_icon WINDOW SIZE: prints the pixels of the window's SIZE × SIZE icon
@@ -249,6 +304,38 @@ x11_wait_exit() {
     kill "$watchdog" 2>/dev/null || true
     wait "$watchdog" 2>/dev/null || true
     echo "$status"
+}
+
+# x11_write_texts TABLE DIR: writes each text of TABLE (a file in the form
+# of tests/segclip/hostile_texts.txt: ID, TEXT, TIMES, tab-separated, TEXT
+# with \xHH and \\ escapes) to DIR/ID, exactly.
+x11_write_texts() {
+    local dir=$2 id text times _ n size
+    while IFS=$'\t' read -r id text times _; do
+        [[ -z $id || $id == \#* ]] && continue
+        # %b knows more escapes than the table's two, but the table writes
+        # every backslash as one of them.
+        printf '%b' "$text" >"$dir/$id"
+        size=$(stat -c %s "$dir/$id")
+        if ((size == 1 && times > 1)); then
+            head -c "$times" /dev/zero | tr '\0' "\\$(od -An -to1 "$dir/$id" | tr -d ' ')" >"$dir/$id.part"
+            mv "$dir/$id.part" "$dir/$id"
+            continue
+        fi
+        # Doubled, then topped up: a text repeated thousands of times takes
+        # some twelve copies, not thousands of writes.
+        n=1
+        while ((2 * n <= times)); do
+            cat "$dir/$id" "$dir/$id" >"$dir/$id.part"
+            mv "$dir/$id.part" "$dir/$id"
+            n=$((2 * n))
+        done
+        if ((n < times)); then
+            head -c $(((times - n) * size)) "$dir/$id" >"$dir/$id.part"
+            cat "$dir/$id.part" >>"$dir/$id"
+            rm "$dir/$id.part"
+        fi
+    done <"$1"
 }
 
 # x11_check NAME EXPECTED ACTUAL: prints a line and counts a failure when

@@ -101,7 +101,7 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const auto MaxLines = static_cast<std::size_t>(std::max(MaxTextHeight / LineHeight, 1));
 
     const std::vector<std::string> Lines =
-        LayoutMessage(Text, {MaxTextWidth, MaxLines}, Measure).Lines;
+        LayoutMessage(WithLfBreaks(Text), {MaxTextWidth, MaxLines}, Measure).Lines;
     int TextWidth = 0;
     for (const std::string& L : Lines)
         TextWidth = std::max(TextWidth, Measure(L));
