@@ -157,7 +157,7 @@ paste_row() {
     local expected name
     expected=$(expect_for "$1")
     [[ -n $expected ]] || return 0
-    name=${3:-$(awk -F'\t' -v id="$1" '$1 == id { print $6 }' "$table")}
+    name=${3:-$(awk -F'\t' -v id="$1" '$1 == id { print $7 }' "$table")}
     if [[ $2 == middle && $expected != "$work/nine" ]]; then
         # After the "9" the field held.
         cat "$work/nine" "$expected" >"$work/after9"

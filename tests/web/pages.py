@@ -6,11 +6,14 @@
 # canvas's pixels against the oracle's pictures at the page's scale, a bad
 # field's error box and its keys, Tab order, the exit button (clicked, and
 # with Space) and the close box; varclip's picture and its close box; the
-# screen's pixels against the canvases'. Every wait is on a condition, with
-# a timeout.
-#   pages.py segclip SITE PICTURES CLICKS RATIO
+# screen's pixels against the canvases'; the hostile texts pasted through
+# the clipboard (Ctrl+V), each field's text then what a browser's field
+# holds, its error box showing it literally. Every wait is on a condition,
+# with a timeout.
+#   pages.py segclip SITE PICTURES CLICKS TEXTS RATIO
 #   pages.py varclip SITE PIXELS RATIO
 import base64
+import re
 import subprocess
 import sys
 
@@ -161,7 +164,62 @@ def dialog_text(d):
         return b && Array.from(b.querySelectorAll('.vcl-box-text > div'), l => l.textContent).join(' ');""")
 
 
-def segclip(site, pictures, clicks, ratio):
+def table_texts(path):
+    """The hostile texts a browser's field takes: (id, text, what the field
+    then holds, description). The bytes reach the page decoded as a browser
+    decodes UTF-8, which Python's decoder matches (one U+FFFD for each
+    invalid sequence)."""
+    rows = []
+    with open(path, "rb") as table:
+        for line in table:
+            f = line.rstrip(b"\n").split(b"\t")
+            if not f[0] or f[0].startswith(b"#") or f[5] == b"-":
+                continue
+            unescaped = re.sub(rb"\\(x[0-9a-fA-F]{2}|\\)",
+                               lambda m: b"\\" if m[1] == b"\\" else bytes([int(m[1][1:], 16)]), f[1])
+            text = (unescaped * int(f[2])).decode("utf-8", "replace")
+            rows.append((f[0].decode(), text, held(f[5].decode(), text), f[6].decode()))
+    return rows
+
+
+def held(outcome, text):
+    if outcome == "as":
+        return text
+    if outcome == "spaced":
+        # A single-line <input> drops the breaks that end the text and makes
+        # each other CR LF, CR or LF one blank.
+        return re.sub(r"\r\n|\r|\n", " ", text.rstrip("\r\n"))
+    raise ValueError(f"no browser outcome {outcome!r}")
+
+
+def shows_message(lines, message):
+    """Whether the box's lines spell message: each break where a blank was
+    dropped or between two characters, and, where the box shortened it, one
+    "…" in place of a part of the quoted text."""
+    def spelled(part):
+        return " ?".join(re.escape(line) for line in part.split("\n"))
+
+    head, cut, tail = "\n".join(lines).partition("\u2026")
+    if not cut:
+        return re.fullmatch(spelled(head), message) is not None
+    # Each end on its own, the tail read backwards: no pattern spans the cut.
+    front = re.match(spelled(head), message)
+    back = re.match(spelled(tail[::-1]), message[::-1])
+    return bool(front and back) and 1 <= front.end() < len(message) - back.end() <= message.rindex("'")
+
+
+# The box's lines, and whether each one's text lies within the box.
+BOX_LINES = """
+const b = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+return Array.from(document.querySelectorAll('dialog[open] .vcl-box-text > div'), l => {
+  const range = document.createRange();
+  range.selectNodeContents(l);
+  const r = range.getBoundingClientRect();
+  return [l.textContent, r.left >= b.left && r.right <= b.right && r.top >= b.top && r.bottom <= b.bottom];
+});"""
+
+
+def segclip(site, pictures, clicks, texts, ratio):
     d = browser(ratio)
     try:
         if not open_page(d, site, "segclip"):
@@ -264,6 +322,58 @@ def segclip(site, pictures, clicks, ratio):
             check(f"{how} bad text: {'Escape' if how == 'typed' else 'Enter'} dismisses the box",
                   True, bool(gone))
             check(f"{how} bad text: the field intact", bad, edits[0].get_property("value"))
+
+        # Each hostile text pasted through the clipboard over the field's
+        # text, by Ctrl+V; clicked, the box shows the text as the field
+        # holds it, markup as it is, every line within the box; Enter
+        # dismisses it. Beyond ratio 1, the short texts alone.
+        fields("9", "1", "9", "3")
+        # The pointer jumps: WebDriver's moves take a quarter of a second.
+        def act():
+            return ActionChains(d, duration=0)
+
+        d.execute_cdp_cmd("Browser.grantPermissions",
+                          {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        for name, text, want, what in table_texts(texts):
+            if ratio != 1 and len(text) > 100:
+                continue
+            act().click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
+                .key_up(Keys.CONTROL).perform()
+            written = d.execute_async_script(
+                "const [t, done] = arguments;"
+                " navigator.clipboard.writeText(t).then(() => done(''), e => done(String(e)))", text)
+            if written:
+                check(f"{what}: on the clipboard", "", written)
+                continue
+            act().key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+            got = wait(d, lambda d: edits[0].get_property("value") == want) and want
+            if not got:
+                got = edits[0].get_property("value")
+                at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
+                check(f"{what}: pasted, the field holds the row's text", "",
+                      f"{len(got)} characters, not {len(want)}, from {at} on {got[at:at + 20]!r}")
+            else:
+                check(f"{what}: pasted, the field holds the row's text", "", "")
+            if re.fullmatch(r"[-+]?[0-9]{1,9}", got):
+                continue  # a whole number, which the clicks table covers
+            act().click(clip).perform()
+            lines = wait(d, lambda d: d.execute_script(BOX_LINES) or None)
+            if not lines:
+                check(f"{what}: the error box", True, False)
+                return
+            shown = [t for t, _ in lines]
+            message = f"'{got}' is not a valid integer value."
+            check(f"{what}: the box shows the field's text", [True, True], [
+                shows_message(shown, message), len(text) > 100 or "\u2026" not in "".join(shown)])
+            check(f"{what}: the box's lines within it", [], [i for i, (_, inside) in enumerate(lines) if not inside])
+            check(f"{what}: no markup made of it", 0, d.execute_script(
+                "return document.querySelectorAll('dialog[open] .vcl-box-text *:not(div)').length"))
+            check(f"{what}: the box within the page", True, d.execute_script("""
+                const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+                return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"""))
+            act().send_keys(Keys.ENTER).perform()
+            check(f"{what}: Enter dismisses the box", True,
+                  bool(wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))))
 
         fields("-1", "1", "9", "3")
         ActionChains(d).click(clip).perform()
@@ -379,11 +489,11 @@ def varclip(site, pixels, ratio):
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] == ["segclip"] and len(sys.argv) == 6:
-        segclip(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]))
+    if sys.argv[1:2] == ["segclip"] and len(sys.argv) == 7:
+        segclip(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], float(sys.argv[6]))
     elif sys.argv[1:2] == ["varclip"] and len(sys.argv) == 5:
         varclip(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     else:
-        sys.exit("usage: pages.py segclip SITE PICTURES CLICKS RATIO | varclip SITE PIXELS RATIO")
+        sys.exit("usage: pages.py segclip SITE PICTURES CLICKS TEXTS RATIO | varclip SITE PIXELS RATIO")
     print(f"{failures} failed")
     sys.exit(1 if failures else 0)

@@ -54,8 +54,10 @@ EM_JS(void, vcl_draw_glyph, (int Id, int Size, int Unit, const int* Parts, int N
     }
     VclWeb.drawGlyph(Id, Size, Unit, parts);
 });
+// Text of N bytes, read whole: UTF8ToString stops at a NUL, which a
+// field's text may hold.
 EM_JS(int, vcl_measure, (const char* Text, int N, int Font), {
-    return VclWeb.measure(UTF8ToString(Text, N), Font);
+    return VclWeb.measure(new TextDecoder().decode(HEAPU8.subarray(Text, Text + N)), Font);
 });
 EM_JS(int, vcl_viewport, (int Which), { return VclWeb.viewport()[Which]; });
 EM_JS(int, vcl_ratio_ppi, (), { return Math.round(VclWeb.ratio() * 96); });
@@ -73,8 +75,9 @@ EM_ASYNC_JS(int, vcl_next_event, (), {
     await VclWeb.next();
     return VclWeb.take();
 });
-EM_ASYNC_JS(void, vcl_error_box, (const char* Title, const char* Lines, int Font, int Unit), {
-    await VclWeb.errorBox(UTF8ToString(Title), UTF8ToString(Lines).split('\n'), Font, Unit);
+EM_ASYNC_JS(void, vcl_error_box, (const char* Title, const char* Lines, int N, int Font, int Unit), {
+    const text = new TextDecoder().decode(HEAPU8.subarray(Lines, Lines + N));
+    await VclWeb.errorBox(UTF8ToString(Title), text.split('\n'), Font, Unit);
 });
 // clang-format on
 
@@ -440,7 +443,8 @@ class TWebWidgetSet final : public TWidgetSet {
         std::string Lines;
         for (std::size_t I = 0; I < Layout.Lines.size(); ++I)
             Lines += (I == 0 ? "" : "\n") + Layout.Lines[I];
-        vcl_error_box(ValidUtf8(Title).c_str(), Lines.c_str(), Font, S.PenWidth(1));
+        vcl_error_box(ValidUtf8(Title).c_str(), Lines.data(), static_cast<int>(Lines.size()), Font,
+                      S.PenWidth(1));
     }
 
     void Run(const std::function<bool()>& Running) override {
