@@ -334,7 +334,7 @@ def segclip(site, pictures, clicks, texts, ratio):
 
         d.execute_cdp_cmd("Browser.grantPermissions",
                           {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        for name, text, want, what in table_texts(texts):
+        for name, text, want, _ in table_texts(texts):
             if ratio != 1 and len(text) > 100:
                 continue
             act().click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
@@ -343,37 +343,37 @@ def segclip(site, pictures, clicks, texts, ratio):
                 "const [t, done] = arguments;"
                 " navigator.clipboard.writeText(t).then(() => done(''), e => done(String(e)))", text)
             if written:
-                check(f"{what}: on the clipboard", "", written)
+                check(f"{name}: on the clipboard", "", written)
                 continue
             act().key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
-            got = wait(d, lambda d: edits[0].get_property("value") == want) and want
-            if not got:
-                got = edits[0].get_property("value")
-                at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
-                check(f"{what}: pasted, the field holds the row's text", "",
-                      f"{len(got)} characters, not {len(want)}, from {at} on {got[at:at + 20]!r}")
-            else:
-                check(f"{what}: pasted, the field holds the row's text", "", "")
+            wait(d, lambda d: edits[0].get_property("value") == want)
+            got = edits[0].get_property("value")
+            at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
+            check(f"{name}: pasted, the field holds the row's text", "the row's",
+                  "the row's" if got == want else
+                  f"{len(got)} characters, not {len(want)}, from {at} on {got[at:at + 20]!r}")
             if re.fullmatch(r"[-+]?[0-9]{1,9}", got):
                 continue  # a whole number, which the clicks table covers
             act().click(clip).perform()
             lines = wait(d, lambda d: d.execute_script(BOX_LINES) or None)
             if not lines:
-                check(f"{what}: the error box", True, False)
+                check(f"{name}: the error box", True, False)
                 return
             shown = [t for t, _ in lines]
-            message = f"'{got}' is not a valid integer value."
-            check(f"{what}: the box shows the field's text", [True, True], [
-                shows_message(shown, message), len(text) > 100 or "\u2026" not in "".join(shown)])
-            check(f"{what}: the box's lines within it", [], [i for i, (_, inside) in enumerate(lines) if not inside])
-            check(f"{what}: no markup made of it", 0, d.execute_script(
+            check(f"{name}: the box shows the field's text", [True, True], [
+                shows_message(shown, f"'{got}' is not a valid integer value."),
+                len(text) > 100 or "\u2026" not in "".join(shown)])
+            check(f"{name}: the box's lines within it", [],
+                  [i for i, (_, inside) in enumerate(lines) if not inside])
+            check(f"{name}: no markup made of it", 0, d.execute_script(
                 "return document.querySelectorAll('dialog[open] .vcl-box-text *:not(div)').length"))
-            check(f"{what}: the box within the page", True, d.execute_script("""
+            check(f"{name}: the box within the page", True, d.execute_script("""
                 const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
                 return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"""))
             act().send_keys(Keys.ENTER).perform()
-            check(f"{what}: Enter dismisses the box", True,
-                  bool(wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))))
+            gone = wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))
+            check(f"{name}: Enter dismisses the box, the field intact", [True, True],
+                  [bool(gone), edits[0].get_property("value") == got])
 
         fields("-1", "1", "9", "3")
         ActionChains(d).click(clip).perform()
