@@ -53,6 +53,12 @@ def browser(ratio):
     return d
 
 
+def act(d):
+    """Real input events, the pointer jumping to where it acts: WebDriver
+    would move it there over a quarter of a second."""
+    return ActionChains(d, duration=0)
+
+
 def wait(d, what, timeout=10):
     """Waits until what(d) is true; the value, or None after the timeout."""
     try:
@@ -246,7 +252,7 @@ def segclip(site, pictures, clicks, texts, ratio):
 
         def fields(*texts):
             for e, t in zip(edits, texts):
-                ActionChains(d).click(e).key_down(Keys.CONTROL).send_keys("a") \
+                act(d).click(e).key_down(Keys.CONTROL).send_keys("a") \
                     .key_up(Keys.CONTROL).send_keys(t).perform()
 
         # Left of the panel, where the canvas shows whole, as on the desktop.
@@ -263,7 +269,7 @@ def segclip(site, pictures, clicks, texts, ratio):
                 if not row or row[0].startswith("#"):
                     continue
                 fields(*row[1:5])
-                ActionChains(d).click(clip).perform()
+                act(d).click(clip).perform()
                 ok, want = shows(row[0])
                 got = wait(d, ok)
                 check(f"click {row[0]}: the oracle's picture", "0 pixels differ",
@@ -278,10 +284,10 @@ def segclip(site, pictures, clicks, texts, ratio):
             if how == "typed":
                 fields(bad, "1", "9", "3")
             else:
-                ActionChains(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
+                act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
                     .key_up(Keys.CONTROL).perform()
                 d.execute_cdp_cmd("Input.insertText", {"text": bad})
-            ActionChains(d).click(clip).perform()
+            act(d).click(clip).perform()
             text = wait(d, dialog_text)
             check(f"{how} bad text: the error box", True, bool(text))
             if not text:
@@ -317,7 +323,7 @@ def segclip(site, pictures, clicks, texts, ratio):
                           box(d, window)["width"])
             check(f"{how} bad text: OK has the focus", "OK",
                   d.execute_script("return document.activeElement.textContent"))
-            ActionChains(d).send_keys(key).perform()
+            act(d).send_keys(key).perform()
             gone = wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))
             check(f"{how} bad text: {'Escape' if how == 'typed' else 'Enter'} dismisses the box",
                   True, bool(gone))
@@ -328,16 +334,12 @@ def segclip(site, pictures, clicks, texts, ratio):
         # holds it, markup as it is, every line within the box; Enter
         # dismisses it. Beyond ratio 1, the short texts alone.
         fields("9", "1", "9", "3")
-        # The pointer jumps: WebDriver's moves take a quarter of a second.
-        def act():
-            return ActionChains(d, duration=0)
-
         d.execute_cdp_cmd("Browser.grantPermissions",
                           {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         for name, text, want, _ in table_texts(texts):
             if ratio != 1 and len(text) > 100:
                 continue
-            act().click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
+            act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
                 .key_up(Keys.CONTROL).perform()
             written = d.execute_async_script(
                 "const [t, done] = arguments;"
@@ -345,7 +347,7 @@ def segclip(site, pictures, clicks, texts, ratio):
             if written:
                 check(f"{name}: on the clipboard", "", written)
                 continue
-            act().key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+            act(d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
             wait(d, lambda d: edits[0].get_property("value") == want)
             got = edits[0].get_property("value")
             at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
@@ -354,7 +356,7 @@ def segclip(site, pictures, clicks, texts, ratio):
                   f"{len(got)} characters, not {len(want)}, from {at} on {got[at:at + 20]!r}")
             if re.fullmatch(r"[-+]?[0-9]{1,9}", got):
                 continue  # a whole number, which the clicks table covers
-            act().click(clip).perform()
+            act(d).click(clip).perform()
             lines = wait(d, lambda d: d.execute_script(BOX_LINES) or None)
             if not lines:
                 check(f"{name}: the error box", True, False)
@@ -370,23 +372,23 @@ def segclip(site, pictures, clicks, texts, ratio):
             check(f"{name}: the box within the page", True, d.execute_script("""
                 const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
                 return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"""))
-            act().send_keys(Keys.ENTER).perform()
+            act(d).send_keys(Keys.ENTER).perform()
             gone = wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))
             check(f"{name}: Enter dismisses the box, the field intact", [True, True],
                   [bool(gone), edits[0].get_property("value") == got])
 
         fields("-1", "1", "9", "3")
-        ActionChains(d).click(clip).perform()
+        act(d).click(clip).perform()
         ok, _ = shows("crossing_left_right")
         check("after the box, the next click draws", True, bool(wait(d, ok)))
         sharp(d, canvas, *seen, ratio)
 
         # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
         # and round to the clip button; entering a field selects its text.
-        ActionChains(d).click(clip).perform()
+        act(d).click(clip).perform()
         order = []
         for _ in range(6):
-            ActionChains(d).send_keys(Keys.TAB).perform()
+            act(d).send_keys(Keys.TAB).perform()
             order.append(d.execute_script(
                 "const a = document.activeElement; return a.value !== undefined && a.tagName === 'INPUT'"
                 " ? 'edit@' + Math.round(a.getBoundingClientRect().top) : a.textContent"))
@@ -408,7 +410,7 @@ def segclip(site, pictures, clicks, texts, ratio):
             d.refresh()
             return bool(wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-window:not([hidden])")))
 
-        ActionChains(d).click(leave).perform()
+        act(d).click(leave).perform()
         ends("the exit button")
         check("a reload starts it again", True, restart())
         focus = wait(d, lambda d: d.execute_script(
@@ -416,13 +418,13 @@ def segclip(site, pictures, clicks, texts, ratio):
         for _ in range(5):
             if d.execute_script("return document.activeElement.textContent") == "Выход":
                 break
-            ActionChains(d).send_keys(Keys.TAB).perform()
+            act(d).send_keys(Keys.TAB).perform()
         check("Tab reaches the exit button", [True, "Выход"],
               [bool(focus), d.execute_script("return document.activeElement.textContent")])
-        ActionChains(d).send_keys(Keys.SPACE).perform()
+        act(d).send_keys(Keys.SPACE).perform()
         ends("Space on the exit button")
         restart()
-        ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+        act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
         ends("the close box")
     finally:
         d.quit()
@@ -446,7 +448,7 @@ def varclip(site, pixels, ratio):
         check("before a click the image area is the form's background", [0, bytes([240] * 3)],
               [image.get_property("width"), face])
         button = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-button")
-        ActionChains(d).click(button).perform()
+        act(d).click(button).perform()
         drawn = wait(d, lambda d: image.get_property("width") > 0 and canvas_rgb(
             d, image, round(331 * ratio), round(120 * ratio), 1, 1) == b"\0\0\0")
         check("a click draws the visible part", True, bool(drawn))
@@ -462,7 +464,7 @@ def varclip(site, pixels, ratio):
                     x, y = int(row[1]), int(row[2])
                     got = ",".join(str(v) for v in first[(y * w + x) * 3:(y * w + x) * 3 + 3])
                     check(row[0].replace("_", " "), row[3], got)
-        ActionChains(d).click(button).click(button).perform()
+        act(d).click(button).click(button).perform()
         check("more clicks leave every pixel the same", 0,
               differing(first, canvas_rgb(d, image, 0, 0, w, h)))
         sharp(d, image, w, h, ratio)
@@ -481,7 +483,7 @@ def varclip(site, pixels, ratio):
                       differing(doubled, canvas_rgb(d, image, 0, 0, 2 * w, 2 * h)))
                 check("the window keeps its place and size", [192, 124, 563, 339],
                       [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
-        ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+        act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
         ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
         check("the close box ends the program", True, bool(ended))
     finally:
