@@ -157,7 +157,7 @@ paste_row() {
     local expected name
     expected=$(expect_for "$1")
     [[ -n $expected ]] || return 0
-    name=${3:-$(awk -F'\t' -v id="$1" '$1 == id { print $6 }' "$table")}
+    name=${3:-$(awk -F'\t' -v id="$1" '$1 == id { print $7 }' "$table")}
     if [[ $2 == middle && $expected != "$work/nine" ]]; then
         # After the "9" the field held.
         cat "$work/nine" "$expected" >"$work/after9"
@@ -293,7 +293,7 @@ widest=$((area_w * 3 / 4)) slack=40
 
 for row in "${clicks[@]}"; do
     IFS='|' read -r id what <<<"$row"
-    name="$(awk -F'\t' -v id="$id" '$1 == id { print $6 }' "$table") pasted"
+    name="$(awk -F'\t' -v id="$id" '$1 == id { print $7 }' "$table") pasted"
     field=$work/$id
     if [[ $what == lines ]]; then
         field=$(expect_for "$id")

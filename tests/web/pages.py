@@ -6,11 +6,14 @@
 # canvas's pixels against the oracle's pictures at the page's scale, a bad
 # field's error box and its keys, Tab order, the exit button (clicked, and
 # with Space) and the close box; varclip's picture and its close box; the
-# screen's pixels against the canvases'. Every wait is on a condition, with
-# a timeout.
-#   pages.py segclip SITE PICTURES CLICKS RATIO
+# screen's pixels against the canvases'; the hostile texts pasted through
+# the clipboard (Ctrl+V), each field's text then what a browser's field
+# holds, its error box showing it literally. Every wait is on a condition,
+# with a timeout.
+#   pages.py segclip SITE PICTURES CLICKS TEXTS RATIO
 #   pages.py varclip SITE PIXELS RATIO
 import base64
+import re
 import subprocess
 import sys
 
@@ -48,6 +51,12 @@ def browser(ratio):
     d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                       {"width": 1000, "height": 700, "deviceScaleFactor": ratio, "mobile": False})
     return d
+
+
+def act(d):
+    """Real input events, the pointer jumping to where it acts: WebDriver
+    would move it there over a quarter of a second."""
+    return ActionChains(d, duration=0)
 
 
 def wait(d, what, timeout=10):
@@ -161,7 +170,64 @@ def dialog_text(d):
         return b && Array.from(b.querySelectorAll('.vcl-box-text > div'), l => l.textContent).join(' ');""")
 
 
-def segclip(site, pictures, clicks, ratio):
+def table_texts(path):
+    """The hostile texts a browser's field takes: (id, text, what the field
+    then holds, description). The bytes reach the page decoded as a browser
+    decodes UTF-8, which Python's decoder matches (one U+FFFD for each
+    invalid sequence)."""
+    rows = []
+    with open(path, "rb") as table:
+        for line in table:
+            f = line.rstrip(b"\n").split(b"\t")
+            if not f[0] or f[0].startswith(b"#") or f[5] == b"-":
+                continue
+            unescaped = re.sub(rb"\\(x[0-9a-fA-F]{2}|\\)",
+                               lambda m: b"\\" if m[1] == b"\\" else bytes([int(m[1][1:], 16)]), f[1])
+            text = (unescaped * int(f[2])).decode("utf-8", "replace")
+            rows.append((f[0].decode(), text, held(f[5].decode(), text), f[6].decode()))
+    return rows
+
+
+def held(outcome, text):
+    if outcome == "refused":
+        return None  # what the field held before
+    if outcome == "as":
+        return text
+    if outcome == "spaced":
+        # A single-line <input> drops the breaks that end the text and makes
+        # each other CR LF, CR or LF one blank.
+        return re.sub(r"\r\n|\r|\n", " ", text.rstrip("\r\n"))
+    raise ValueError(f"no browser outcome {outcome!r}")
+
+
+def shows_message(lines, message):
+    """Whether the box's lines spell message: each break where a blank was
+    dropped or between two characters, and, where the box shortened it, one
+    "…" in place of a part of the quoted text."""
+    def spelled(part):
+        return " ?".join(re.escape(line) for line in part.split("\n"))
+
+    head, cut, tail = "\n".join(lines).partition("\u2026")
+    if not cut:
+        return re.fullmatch(spelled(head), message) is not None
+    # Each end on its own, the tail read backwards: no pattern spans the cut.
+    front = re.match(spelled(head), message)
+    back = re.match(spelled(tail[::-1]), message[::-1])
+    return bool(front and back) and 1 <= front.end() < len(message) - back.end() <= message.rindex("'")
+
+
+# The box's lines, and whether each one's text lies within the box.
+BOX_LINES = """
+const b = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+return Array.from(document.querySelectorAll('dialog[open] .vcl-box-text > div'), l => {
+  const range = document.createRange();
+  range.selectNodeContents(l);
+  const r = range.getBoundingClientRect();
+  return [l.textContent, r.left >= b.left && r.right <= b.right && r.top >= b.top && r.bottom <= b.bottom];
+});"""
+
+
+def segclip(site, pictures, clicks, texts, ratio):
     d = browser(ratio)
     try:
         if not open_page(d, site, "segclip"):
@@ -188,7 +254,7 @@ def segclip(site, pictures, clicks, ratio):
 
         def fields(*texts):
             for e, t in zip(edits, texts):
-                ActionChains(d).click(e).key_down(Keys.CONTROL).send_keys("a") \
+                act(d).click(e).key_down(Keys.CONTROL).send_keys("a") \
                     .key_up(Keys.CONTROL).send_keys(t).perform()
 
         # Left of the panel, where the canvas shows whole, as on the desktop.
@@ -205,7 +271,7 @@ def segclip(site, pictures, clicks, ratio):
                 if not row or row[0].startswith("#"):
                     continue
                 fields(*row[1:5])
-                ActionChains(d).click(clip).perform()
+                act(d).click(clip).perform()
                 ok, want = shows(row[0])
                 got = wait(d, ok)
                 check(f"click {row[0]}: the oracle's picture", "0 pixels differ",
@@ -220,10 +286,10 @@ def segclip(site, pictures, clicks, ratio):
             if how == "typed":
                 fields(bad, "1", "9", "3")
             else:
-                ActionChains(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
+                act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
                     .key_up(Keys.CONTROL).perform()
                 d.execute_cdp_cmd("Input.insertText", {"text": bad})
-            ActionChains(d).click(clip).perform()
+            act(d).click(clip).perform()
             text = wait(d, dialog_text)
             check(f"{how} bad text: the error box", True, bool(text))
             if not text:
@@ -259,24 +325,74 @@ def segclip(site, pictures, clicks, ratio):
                           box(d, window)["width"])
             check(f"{how} bad text: OK has the focus", "OK",
                   d.execute_script("return document.activeElement.textContent"))
-            ActionChains(d).send_keys(key).perform()
+            act(d).send_keys(key).perform()
             gone = wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))
             check(f"{how} bad text: {'Escape' if how == 'typed' else 'Enter'} dismisses the box",
                   True, bool(gone))
             check(f"{how} bad text: the field intact", bad, edits[0].get_property("value"))
 
+        # Each hostile text pasted through the clipboard over the field's
+        # text, by Ctrl+V; clicked, the box shows the text as the field
+        # holds it, markup as it is, every line within the box; Enter
+        # dismisses it. Beyond ratio 1, the short texts alone.
+        fields("9", "1", "9", "3")
+        d.execute_cdp_cmd("Browser.grantPermissions",
+                          {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        for name, text, want, _ in table_texts(texts):
+            if ratio != 1 and len(text) > 100:
+                continue
+            act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
+                .key_up(Keys.CONTROL).perform()
+            written = d.execute_async_script(
+                "const [t, done] = arguments;"
+                " navigator.clipboard.writeText(t).then(() => done(''), e => done(String(e)))", text)
+            if written:
+                check(f"{name}: on the clipboard", "", written)
+                continue
+            if want is None:
+                want = edits[0].get_property("value")
+            act(d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+            wait(d, lambda d: edits[0].get_property("value") == want)
+            got = edits[0].get_property("value")
+            at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
+            check(f"{name}: pasted, the field holds the row's text", "the row's",
+                  "the row's" if got == want else
+                  f"{len(got)} characters, not {len(want)}, from {at} on {got[at:at + 20]!r}")
+            if re.fullmatch(r"[-+]?[0-9]{1,9}", got):
+                continue  # a whole number, which the clicks table covers
+            act(d).click(clip).perform()
+            lines = wait(d, lambda d: d.execute_script(BOX_LINES) or None)
+            if not lines:
+                check(f"{name}: the error box", True, False)
+                return
+            shown = [t for t, _ in lines]
+            check(f"{name}: the box shows the field's text", [True, True], [
+                shows_message(shown, f"'{got}' is not a valid integer value."),
+                len(text) > 100 or "\u2026" not in "".join(shown)])
+            check(f"{name}: the box's lines within it", [],
+                  [i for i, (_, inside) in enumerate(lines) if not inside])
+            check(f"{name}: no markup made of it", 0, d.execute_script(
+                "return document.querySelectorAll('dialog[open] .vcl-box-text *:not(div)').length"))
+            check(f"{name}: the box within the page", True, d.execute_script("""
+                const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+                return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"""))
+            act(d).send_keys(Keys.ENTER).perform()
+            gone = wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))
+            check(f"{name}: Enter dismisses the box, the field intact", [True, True],
+                  [bool(gone), edits[0].get_property("value") == got])
+
         fields("-1", "1", "9", "3")
-        ActionChains(d).click(clip).perform()
+        act(d).click(clip).perform()
         ok, _ = shows("crossing_left_right")
         check("after the box, the next click draws", True, bool(wait(d, ok)))
         sharp(d, canvas, *seen, ratio)
 
         # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
         # and round to the clip button; entering a field selects its text.
-        ActionChains(d).click(clip).perform()
+        act(d).click(clip).perform()
         order = []
         for _ in range(6):
-            ActionChains(d).send_keys(Keys.TAB).perform()
+            act(d).send_keys(Keys.TAB).perform()
             order.append(d.execute_script(
                 "const a = document.activeElement; return a.value !== undefined && a.tagName === 'INPUT'"
                 " ? 'edit@' + Math.round(a.getBoundingClientRect().top) : a.textContent"))
@@ -298,7 +414,7 @@ def segclip(site, pictures, clicks, ratio):
             d.refresh()
             return bool(wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-window:not([hidden])")))
 
-        ActionChains(d).click(leave).perform()
+        act(d).click(leave).perform()
         ends("the exit button")
         check("a reload starts it again", True, restart())
         focus = wait(d, lambda d: d.execute_script(
@@ -306,13 +422,13 @@ def segclip(site, pictures, clicks, ratio):
         for _ in range(5):
             if d.execute_script("return document.activeElement.textContent") == "Выход":
                 break
-            ActionChains(d).send_keys(Keys.TAB).perform()
+            act(d).send_keys(Keys.TAB).perform()
         check("Tab reaches the exit button", [True, "Выход"],
               [bool(focus), d.execute_script("return document.activeElement.textContent")])
-        ActionChains(d).send_keys(Keys.SPACE).perform()
+        act(d).send_keys(Keys.SPACE).perform()
         ends("Space on the exit button")
         restart()
-        ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+        act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
         ends("the close box")
     finally:
         d.quit()
@@ -336,7 +452,7 @@ def varclip(site, pixels, ratio):
         check("before a click the image area is the form's background", [0, bytes([240] * 3)],
               [image.get_property("width"), face])
         button = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-button")
-        ActionChains(d).click(button).perform()
+        act(d).click(button).perform()
         drawn = wait(d, lambda d: image.get_property("width") > 0 and canvas_rgb(
             d, image, round(331 * ratio), round(120 * ratio), 1, 1) == b"\0\0\0")
         check("a click draws the visible part", True, bool(drawn))
@@ -352,7 +468,7 @@ def varclip(site, pixels, ratio):
                     x, y = int(row[1]), int(row[2])
                     got = ",".join(str(v) for v in first[(y * w + x) * 3:(y * w + x) * 3 + 3])
                     check(row[0].replace("_", " "), row[3], got)
-        ActionChains(d).click(button).click(button).perform()
+        act(d).click(button).click(button).perform()
         check("more clicks leave every pixel the same", 0,
               differing(first, canvas_rgb(d, image, 0, 0, w, h)))
         sharp(d, image, w, h, ratio)
@@ -371,7 +487,7 @@ def varclip(site, pixels, ratio):
                       differing(doubled, canvas_rgb(d, image, 0, 0, 2 * w, 2 * h)))
                 check("the window keeps its place and size", [192, 124, 563, 339],
                       [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
-        ActionChains(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+        act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
         ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
         check("the close box ends the program", True, bool(ended))
     finally:
@@ -379,11 +495,11 @@ def varclip(site, pixels, ratio):
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] == ["segclip"] and len(sys.argv) == 6:
-        segclip(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]))
+    if sys.argv[1:2] == ["segclip"] and len(sys.argv) == 7:
+        segclip(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], float(sys.argv[6]))
     elif sys.argv[1:2] == ["varclip"] and len(sys.argv) == 5:
         varclip(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     else:
-        sys.exit("usage: pages.py segclip SITE PICTURES CLICKS RATIO | varclip SITE PIXELS RATIO")
+        sys.exit("usage: pages.py segclip SITE PICTURES CLICKS TEXTS RATIO | varclip SITE PIXELS RATIO")
     print(f"{failures} failed")
     sys.exit(1 if failures else 0)

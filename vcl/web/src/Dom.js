@@ -91,6 +91,15 @@ var VclWeb = {
     return key;
   },
 
+  // A paste of more than BYTES of UTF-8 into edit ID is refused as a whole,
+  // as on the desktop; the browser's field takes the rest its own way.
+  limitPaste(id, bytes) {
+    VclWeb.el(id).addEventListener('paste', (e) => {
+      const text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+      if (new TextEncoder().encode(text).length > bytes) e.preventDefault();
+    });
+  },
+
   make(kind) {
     let el;
     switch (kind) {
@@ -351,8 +360,21 @@ var VclWeb = {
 
   // The width of text in the error box's font of FONT pixels, in pixels: on
   // a stage both are device pixels.
+  // A canvas takes a tab for a blank, where the box's text goes on to the
+  // next tab stop: text with one is measured as the box lays it out.
   measure(text, font) {
-    const g = VclWeb.measurer || (VclWeb.measurer = document.createElement('canvas').getContext('2d'));
+    if (text.includes('\t')) {
+      let m = VclWeb.measurer;
+      if (!m) {
+        m = VclWeb.measurer = document.createElement('span');
+        m.className = 'vcl-box-text vcl-measure';
+        document.body.appendChild(m);
+      }
+      m.style.fontSize = font + 'px';
+      m.textContent = text;
+      return Math.ceil(m.getBoundingClientRect().width);
+    }
+    const g = VclWeb.canvasMeasurer || (VclWeb.canvasMeasurer = document.createElement('canvas').getContext('2d'));
     g.font = font + 'px ' + getComputedStyle(document.body).getPropertyValue('--vcl-font');
     return Math.ceil(g.measureText(text).width);
   },

@@ -23,6 +23,7 @@
 
 // clang-format off
 EM_JS(int, vcl_make, (int Kind), { return VclWeb.make(Kind); });
+EM_JS(void, vcl_limit_paste, (int Id, int Bytes), { VclWeb.limitPaste(Id, Bytes); });
 EM_JS(int, vcl_make_window, (), { return VclWeb.makeWindow(); });
 EM_JS(void, vcl_set_text, (int Id, const char* Text), { VclWeb.setText(Id, UTF8ToString(Text)); });
 EM_JS(void, vcl_set_bounds, (int Id, int X, int Y, int W, int H), { VclWeb.setBounds(Id, X, Y, W, H); });
@@ -45,8 +46,10 @@ EM_JS(void, vcl_put_pixels, (int Id, int X, int Y, int W, int H, const std::uint
 EM_JS(void, vcl_draw_glyph, (int Id, int Size, int Unit, const int* Runs, int N), {
     VclWeb.drawGlyph(Id, Size, Unit, HEAP32.subarray(Runs >> 2, (Runs >> 2) + N));
 });
+// Text of N bytes, read whole: UTF8ToString stops at a NUL, which a
+// field's text may hold.
 EM_JS(int, vcl_measure, (const char* Text, int N, int Font), {
-    return VclWeb.measure(UTF8ToString(Text, N), Font);
+    return VclWeb.measure(new TextDecoder().decode(HEAPU8.subarray(Text, Text + N)), Font);
 });
 EM_JS(int, vcl_viewport, (int Which), { return VclWeb.viewport()[Which]; });
 EM_JS(int, vcl_ratio_ppi, (), { return Math.round(VclWeb.ratio() * 96); });
@@ -64,8 +67,9 @@ EM_ASYNC_JS(int, vcl_next_event, (), {
     await VclWeb.next();
     return VclWeb.take();
 });
-EM_ASYNC_JS(void, vcl_error_box, (const char* Title, const char* Lines, int Font, int Unit), {
-    await VclWeb.errorBox(UTF8ToString(Title), UTF8ToString(Lines).split('\n'), Font, Unit);
+EM_ASYNC_JS(void, vcl_error_box, (const char* Title, const char* Lines, int N, int Font, int Unit), {
+    const text = new TextDecoder().decode(HEAPU8.subarray(Lines, Lines + N));
+    await VclWeb.errorBox(UTF8ToString(Title), text.split('\n'), Font, Unit);
 });
 // clang-format on
 
@@ -185,7 +189,9 @@ class TPanelPeer : public TChildPeer {
 class TEditPeer : public TChildPeer {
   public:
     explicit TEditPeer(std::function<void(const std::string&)> Changed)
-        : TChildPeer(1), Changed_(std::move(Changed)) {}
+        : TChildPeer(1), Changed_(std::move(Changed)) {
+        vcl_limit_paste(Id_, static_cast<int>(EditPasteLimit));
+    }
     // As Tab into an edit does.
     void SetFocus() override { vcl_focus(Id_, 1); }
     void TextChanged(const std::string& Text) override {
@@ -401,7 +407,8 @@ class TWebWidgetSet final : public TWidgetSet {
         std::string Lines;
         for (std::size_t I = 0; I < Layout.Lines.size(); ++I)
             Lines += (I == 0 ? "" : "\n") + Layout.Lines[I];
-        vcl_error_box(ValidUtf8(Title).c_str(), Lines.c_str(), Font, S.PenWidth(1));
+        vcl_error_box(ValidUtf8(Title).c_str(), Lines.data(), static_cast<int>(Lines.size()), Font,
+                      S.PenWidth(1));
     }
 
     void Run(const std::function<bool()>& Running) override {
