@@ -13,6 +13,7 @@
 #   pages.py segclip SITE PICTURES CLICKS TEXTS RATIO
 #   pages.py varclip SITE PIXELS RATIO
 import base64
+import os
 import re
 import subprocess
 import sys
@@ -251,6 +252,28 @@ def segclip(site, pictures, clicks, texts, ratio):
         buttons = d.find_elements(By.CSS_SELECTOR, ".vcl-window .vcl-button")
         clip = next(b for b in buttons if "Отсечь" in b.text)
         leave = next(b for b in buttons if "Выход" in b.text)
+
+        # The exit button's glyph, where the probes are worked out (100 %
+        # and 200 %): its pixels as the layer's geometry puts them.
+        if ratio in (1, 2):
+            size = 16 * int(ratio)
+            glyph = leave.find_element(By.CSS_SELECTOR, ".vcl-glyph")
+            rgba = base64.b64decode(d.execute_script(READ_OPAQUE, glyph, size, size))
+            colours = {"frame": (64, 64, 64, 255), "door": (160, 96, 40, 255),
+                       "arrow": (0, 128, 0, 255)}
+            wrong = []
+            with open(os.path.join(os.path.dirname(texts), "..", "vcl", "close_glyph_probes.txt")) as f:
+                for line in f:
+                    if line.startswith("#") or not line.strip():
+                        continue
+                    scale, x, y, part, *what = line.split()
+                    if int(scale) != ratio:
+                        continue
+                    at = 4 * (int(y) * size + int(x))
+                    shown = tuple(rgba[at:at + 4])
+                    if shown != colours.get(part, shown[:3] + (0,)):
+                        wrong.append(f"({x}, {y}) {' '.join(what)}: {shown}")
+            check("the exit button's glyph as its geometry puts it", [], wrong)
 
         def fields(*texts):
             for e, t in zip(edits, texts):
