@@ -47,17 +47,18 @@ TRect ScreenRect(HWND Window, bool Client) {
     return {R.left, R.top, R.right, R.bottom};
 }
 
-// The static's drawing of its text at W × H, by the system's own code, as
-// 0xRRGGBB pixels row by row.
-std::vector<std::uint32_t> Drawing(HWND Static, int W, int H) {
+// What Paint(DC, WindowDC) draws into a W × H bitmap made for Window's
+// device, as 0xRRGGBB pixels row by row.
+template <typename F>
+std::vector<std::uint32_t> Captured(HWND Window, int W, int H, F Paint) {
     BITMAPINFO Info{};
     Info.bmiHeader = {sizeof(BITMAPINFOHEADER), W, -H, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* Bits = nullptr;
-    HDC Screen = GetDC(Static);
-    HDC DC = CreateCompatibleDC(Screen);
-    HBITMAP Bitmap = CreateDIBSection(Screen, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+    HDC Shown = GetDC(Window);
+    HDC DC = CreateCompatibleDC(Shown);
+    HBITMAP Bitmap = CreateDIBSection(Shown, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
     HGDIOBJ Old = SelectObject(DC, Bitmap);
-    SendMessageW(Static, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(DC), PRF_CLIENT | PRF_ERASEBKGND);
+    Paint(DC, Shown);
     GdiFlush();
     const auto* Pixels = static_cast<const std::uint32_t*>(Bits);
     std::vector<std::uint32_t> Out(Pixels, Pixels + static_cast<std::size_t>(W) * H);
@@ -66,8 +67,16 @@ std::vector<std::uint32_t> Drawing(HWND Static, int W, int H) {
     SelectObject(DC, Old);
     DeleteObject(Bitmap);
     DeleteDC(DC);
-    ReleaseDC(Static, Screen);
+    ReleaseDC(Window, Shown);
     return Out;
+}
+
+// The static's drawing of its text at W × H, by the system's own code.
+std::vector<std::uint32_t> Drawing(HWND Static, int W, int H) {
+    return Captured(Static, W, H, [Static](HDC DC, HDC) {
+        SendMessageW(Static, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(DC),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+    });
 }
 
 // What the box's drawing of its text loses: the same static, text and font
@@ -282,16 +291,8 @@ raster::Bitmap ControlPixels(const TControl& Control) {
     GetClientRect(Window, &R);
     const int W = R.right;
     const int H = R.bottom;
-    BITMAPINFO Info{};
-    Info.bmiHeader = {sizeof(BITMAPINFOHEADER), W, -H, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* Bits = nullptr;
-    HDC Shown = GetDC(Window);
-    HDC DC = CreateCompatibleDC(Shown);
-    HBITMAP Bitmap = CreateDIBSection(Shown, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
-    HGDIOBJ Old = SelectObject(DC, Bitmap);
-    BitBlt(DC, 0, 0, W, H, Shown, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* Pixels = static_cast<const std::uint32_t*>(Bits);
+    const std::vector<std::uint32_t> Pixels = Captured(
+        Window, W, H, [W, H](HDC DC, HDC Shown) { BitBlt(DC, 0, 0, W, H, Shown, 0, 0, SRCCOPY); });
     raster::Bitmap Out(W, H, {0, 0, 0});
     for (int Y = 0; Y < H; ++Y) {
         for (int X = 0; X < W; ++X) {
@@ -301,10 +302,6 @@ raster::Bitmap ControlPixels(const TControl& Control) {
                            static_cast<std::uint8_t>(P)});
         }
     }
-    SelectObject(DC, Old);
-    DeleteObject(Bitmap);
-    DeleteDC(DC);
-    ReleaseDC(Window, Shown);
     return Out;
 }
 
