@@ -58,9 +58,7 @@ for scale in 1 2; do
         done < <(grep -v '^#' "$probes")
         unset shown
     fi
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    x11_program_stop
 done
 
 echo "$x11_failures failed"

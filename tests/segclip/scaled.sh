@@ -95,9 +95,7 @@ for entry in "${cases[@]}"; do
     expect_at "crossing: aqua left of the window" 10 154 "$aqua"
     expect_at "crossing: aqua right of the window" 450 66 "$aqua"
 
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    x11_program_stop
 done
 
 # At 800 % the window is larger than the work area: the program says so
@@ -109,9 +107,7 @@ if x11_program_start 96 CLIPDEMO_SCALE=8; then
     x11_check "$case: says the window is larger than the work area" yes "$(
         [[ $line =~ ^segclip:\ at\ 800\ %\ the\ window\ is\ ([0-9]+)\ x\ ([0-9]+)\ pixels,\ larger\ than\ the\ work\ area\'s\ $area_w\ x\ $area_h$ ]] &&
             ((BASH_REMATCH[1] > area_w && BASH_REMATCH[2] > area_h)) && echo yes || echo "$line")"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    x11_program_stop
 else
     x11_check "$case: a window appears" yes no
 fi

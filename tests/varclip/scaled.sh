@@ -64,9 +64,7 @@ for entry in "${cases[@]}"; do
         x11_wait_for 10 image_pixel_is "$x" "$y" "$colour" || true
         x11_check "$case: $name" "$colour" "$(image_pixel "$x" "$y")"
     done
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    x11_program_stop
 done
 
 echo "$x11_failures failed"

@@ -73,6 +73,13 @@ x11_program_start() {
     win=$(x11_find_window "$pid" "$(basename "$program")")
     [[ -n $win ]]
 }
+# x11_program_stop: ends what x11_program_start started, before the next
+# case starts it again.
+x11_program_stop() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
 
 # x11_scratch: a scratch folder in $work for the calling test. On exit the
 # processes it lists in x11_owned (selection owners, a window manager), the
