@@ -267,16 +267,10 @@ var VclWeb = {
   // The window from its client area's place and size and its frame, each
   // in device pixels. The caption bar fills the frame's top but for its
   // outer edge and one line under it.
-  placeWindow(id, x, y, w, h, fl, ft, fr, fb, edge, center) {
+  placeWindow(id, x, y, w, h, fl, ft, fr, fb, edge) {
     const el = VclWeb.el(id);
     const ow = w + fl + fr;
     const oh = h + ft + fb;
-    if (center) {
-      const [vw, vh] = VclWeb.viewport();
-      [x, y] = VclWeb.centred(vw, vh, ow, oh);
-      x += fl;
-      y += ft;
-    }
     const s = el.style;
     s.left = VclWeb.css(x - fl);
     s.top = VclWeb.css(y - ft);
@@ -386,7 +380,9 @@ var VclWeb = {
     el.style.top = VclWeb.css(y);
   },
   // Where a box of W × H goes to be centred in a page of VW × VH, all in
-  // device pixels: the rule poDesktopCenter follows here.
+  // device pixels: the layer's CentredIn, here again for the error box,
+  // which a zoom re-centres while the program waits in it and the module
+  // cannot be called.
   centred(vw, vh, w, h) {
     return [Math.max(0, Math.floor((vw - w) / 2)), Math.max(0, Math.floor((vh - h) / 2))];
   },

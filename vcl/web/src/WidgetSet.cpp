@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "vcl/Centring.h"
 #include "vcl/CloseGlyph.h"
 #include "vcl/MessageLayout.h"
 #include "vcl/Scale.h"
@@ -31,8 +32,8 @@ EM_JS(void, vcl_set_look, (int Id, int Font, int Line), { VclWeb.setLook(Id, Fon
 EM_JS(void, vcl_set_children, (int Id, const int* Ids, int N), {
     VclWeb.setChildren(Id, Array.from(HEAP32.subarray(Ids >> 2, (Ids >> 2) + N)));
 });
-EM_JS(void, vcl_place_window, (int Id, int X, int Y, int W, int H, int L, int T, int R, int B, int Edge, int Center, int* Place), {
-    const P = VclWeb.placeWindow(Id, X, Y, W, H, L, T, R, B, Edge, Center !== 0);
+EM_JS(void, vcl_place_window, (int Id, int X, int Y, int W, int H, int L, int T, int R, int B, int Edge, int* Place), {
+    const P = VclWeb.placeWindow(Id, X, Y, W, H, L, T, R, B, Edge);
     HEAP32[Place >> 2] = P[0];
     HEAP32[(Place >> 2) + 1] = P[1];
 });
@@ -335,9 +336,18 @@ class TWindowPeer : public TNativeWindow, public TWebPeer {
     // element is hidden and only sized.
     void Place() {
         const TFrameSides F = FrameFor(Style_, Scale_);
-        int At[2] = {Left_, Top_};
-        vcl_place_window(Id_, Left_, Top_, Width_, Height_, F.Left, F.Top, F.Right, F.Bottom,
-                         Scale_.Apply(3), Shown_ && Style_.DesktopCenter ? 1 : 0, At);
+        int Left = Left_;
+        int Top = Top_;
+        if (Shown_ && Style_.DesktopCenter) {
+            // The page is the desktop's work area.
+            const TRect Frame = CentredIn({0, 0, vcl_viewport(0), vcl_viewport(1)},
+                                          Width_ + F.Width(), Height_ + F.Height());
+            Left = Frame.Left + F.Left;
+            Top = Frame.Top + F.Top;
+        }
+        int At[2] = {Left, Top};
+        vcl_place_window(Id_, Left, Top, Width_, Height_, F.Left, F.Top, F.Right, F.Bottom,
+                         Scale_.Apply(3), At);
         if (At[0] != ReportedLeft_ || At[1] != ReportedTop_) {
             ReportedLeft_ = At[0];
             ReportedTop_ = At[1];
