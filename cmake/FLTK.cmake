@@ -8,8 +8,7 @@
 # segclip that is about a tenth of its time to the first window and 600 KiB
 # of resident memory. The cost: a fix to FLTK reaches the programs only when
 # they are built again. The archive then needs the X libraries FLTK itself
-# links, but Xcursor and XFixes: the backend stands in for their calls
-# (vcl/fltk/src/ImageCursor.cpp, ScreenChanges.cpp). FLTK::fltk_shared is the shared library, for the benchmark's floor.
+# links. FLTK::fltk_shared is the shared library, for the benchmark's floor.
 find_path(FLTK_INCLUDE_DIR FL/Fl.H REQUIRED)
 find_library(FLTK_ARCHIVE NAMES libfltk.a REQUIRED)
 find_library(FLTK_SHARED_LIBRARY NAMES libfltk.so fltk REQUIRED)
@@ -21,7 +20,7 @@ set_target_properties(FLTK::fltk PROPERTIES
   IMPORTED_LOCATION "${FLTK_ARCHIVE}"
   INTERFACE_INCLUDE_DIRECTORIES "${FLTK_INCLUDE_DIR}"
   INTERFACE_LINK_LIBRARIES
-    "X11::Xft;Fontconfig::Fontconfig;X11::Xinerama;X11::Xrender;X11::Xext;X11::X11;${CMAKE_DL_LIBS};m")
+    "X11::Xft;Fontconfig::Fontconfig;X11::Xcursor;X11::Xfixes;X11::Xinerama;X11::Xrender;X11::Xext;X11::X11;${CMAKE_DL_LIBS};m")
 
 add_library(FLTK::fltk_shared UNKNOWN IMPORTED)
 set_target_properties(FLTK::fltk_shared PROPERTIES

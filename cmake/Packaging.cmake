@@ -55,8 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries' packages come from the binaries (dpkg-shlibdeps); the
 # fonts FLTK is told to draw with are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# FriBidi and Xcursor are loaded on first need, so dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfribidi0, libxcursor1, fonts-liberation2 | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -78,9 +78,7 @@ has() {
     for d in "${deps[@]}"; do [[ $d =~ $1 ]] && return 0; done
     return 1
 }
-# FriBidi and Xcursor are loaded on first need: named by hand.
-for lib in '^libc6( |$)' '^libx11-6( |$)' '^libxft2( |$)' '^libfontconfig1( |$)' \
-    '^libfribidi0( |$)' '^libxcursor1( |$)'; do
+for lib in '^libc6( |$)' '^libx11-6( |$)' '^libxft2( |$)' '^libfontconfig1( |$)'; do
     has "$lib" || fail "Depends has no package matching $lib: $depends"
 done
 ! has '^libfltk|^libstdc\+\+' || fail "Depends names a library linked in: $depends"

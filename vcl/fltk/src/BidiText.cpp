@@ -1,6 +1,5 @@
 #include "BidiText.h"
 
-#include <dlfcn.h>
 #include <fribidi/fribidi.h>
 
 #include <cstdint>
@@ -50,28 +49,6 @@ bool Decode(std::string_view S, std::vector<FriBidiChar>& Out) {
     return true;
 }
 
-// FriBidi is loaded the first time a line needs it, not at start: no first
-// window has right-to-left text, and the loader's work for it delayed every
-// start. Without the library a line stays in its stored order.
-struct TFriBidi {
-    decltype(&fribidi_log2vis) Log2Vis = nullptr;
-    decltype(&fribidi_unicode_to_charset) ToCharset = nullptr;
-};
-
-const TFriBidi& FriBidi() {
-    static const TFriBidi Loaded = [] {
-        TFriBidi F;
-        void* Library = dlopen("libfribidi.so.0", RTLD_LAZY | RTLD_LOCAL);
-        if (Library == nullptr) return F;
-        F.Log2Vis = reinterpret_cast<decltype(F.Log2Vis)>(dlsym(Library, "fribidi_log2vis"));
-        F.ToCharset =
-            reinterpret_cast<decltype(F.ToCharset)>(dlsym(Library, "fribidi_unicode_to_charset"));
-        if (F.Log2Vis == nullptr || F.ToCharset == nullptr) F = {};
-        return F;
-    }();
-    return Loaded;
-}
-
 }  // namespace
 
 std::string VisualLine(std::string_view Logical) {
@@ -82,12 +59,10 @@ std::string VisualLine(std::string_view Logical) {
     for (const FriBidiChar C : Chars)
         RightToLeft = RightToLeft || IsRightToLeftOrControl(C);
     if (!RightToLeft) return std::string(Logical);
-    const TFriBidi& F = FriBidi();
-    if (F.Log2Vis == nullptr) return std::string(Logical);
     std::vector<FriBidiChar> Visual(Chars.size() + 1);
     FriBidiParType Base = FRIBIDI_PAR_LTR;
     const auto Length = static_cast<FriBidiStrIndex>(Chars.size());
-    if (F.Log2Vis(Chars.data(), Length, &Base, Visual.data(), nullptr, nullptr, nullptr) == 0)
+    if (fribidi_log2vis(Chars.data(), Length, &Base, Visual.data(), nullptr, nullptr, nullptr) == 0)
         return std::string(Logical);
     // The controls have done their work, and have no glyph.
     std::vector<FriBidiChar> Shown;
@@ -96,8 +71,8 @@ std::string VisualLine(std::string_view Logical) {
         if (!IsBidiControl(Visual[I])) Shown.push_back(Visual[I]);
     std::string Out(Shown.size() * 4 + 1, '\0');
     const FriBidiStrIndex Bytes =
-        F.ToCharset(FRIBIDI_CHAR_SET_UTF8, Shown.data(), static_cast<FriBidiStrIndex>(Shown.size()),
-                    Out.data());
+        fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, Shown.data(),
+                                   static_cast<FriBidiStrIndex>(Shown.size()), Out.data());
     Out.resize(static_cast<std::size_t>(Bytes));
     return Out;
 }

@@ -19,13 +19,6 @@ extern "C" Bool ToolkitXFixesQueryExtension(Display* /*D*/, int* /*Event*/,
 extern "C" Bool ToolkitXFixesQueryExtension(Display* /*D*/, int* /*Event*/, int* /*Error*/) {
     return False;
 }
-// Never called once the extension is said to be missing; it stands in so
-// that the library need not be loaded.
-extern "C" void ToolkitXFixesSelectSelectionInput(
-    Display* /*D*/, Window /*W*/, Atom /*Selection*/,
-    unsigned long /*Mask*/) __asm__("__wrap_XFixesSelectSelectionInput");
-extern "C" void ToolkitXFixesSelectSelectionInput(Display* /*D*/, Window /*W*/, Atom /*Selection*/,
-                                                  unsigned long /*Mask*/) {}
 
 namespace vcl_fltk {
 
