@@ -5,7 +5,9 @@
 # program mapping segclip's window). Every start gets an Xvfb of its own; the
 # programs take turns within each round, so that the machine's drift hits all
 # alike, and each figure is the median of the per-round ratios.
-#   bench/startup/run.sh BUILD_DIR [ROUNDS]
+#   bench/startup/run.sh BUILD_DIR [ROUNDS [BEFORE_DIR]]
+# With BEFORE_DIR, the programs built there take their turns too, and each
+# program's time is also given against theirs.
 # Then bench/repaint/repaint_bench: a full repaint of segclip's window
 # beside one shared-memory put of the same size.
 # Exits 1 when a program is over target: 1.10 times the toolkit floor's time
@@ -15,6 +17,7 @@
 set -euo pipefail
 build=$(readlink -f "${1:?usage: run.sh BUILD_DIR [ROUNDS]}")
 rounds=${2:-21}
+before=${3:+$(readlink -f "$3")}
 settle_ms=300
 
 probe=$build/bench/startup/startup_probe
@@ -53,8 +56,10 @@ measure() {
 }
 
 names=(xlib-floor floor-segclip segclip floor-varclip varclip)
+[[ -z $before ]] || names+=(before-segclip before-varclip)
 start() {
     case $1 in
+    before-*) measure "$1" "$before/${1#before-}/${1#before-}" ;;
     xlib-floor) measure "$1" "$xlib_floor" ;;
     floor-segclip) measure "$1" "$floor" segclip ;;
     floor-varclip) measure "$1" "$floor" varclip ;;
@@ -64,7 +69,7 @@ start() {
 
 # A first round warms the page cache and the font cache; it is not counted.
 for name in "${names[@]}"; do start "$name"; done
-rm -f "$tmp"/*floor* "$tmp"/segclip "$tmp"/varclip
+rm -f "$tmp"/*floor* "$tmp"/segclip "$tmp"/varclip "$tmp"/before-*
 for ((r = 0; r < rounds; r++)); do
     # Rotate who goes first.
     for ((i = 0; i < ${#names[@]}; i++)); do
@@ -96,6 +101,15 @@ for program in segclip varclip; do
         if (rf > 1.10 || rx > 2 || dm > 0) { print " OVER"; exit 1 } else print " ok" }') || status=1
     echo "$verdict"
 done
+if [[ -n $before ]]; then
+    for program in segclip varclip; do
+        read -r rb rb_min rb_max < <(ratios 1 "$tmp/$program" "$tmp/before-$program" | spread)
+        db=$(differences 2 "$tmp/$program" "$tmp/before-$program" | median_of)
+        read -r rx rx_min rx_max < <(ratios 1 "$tmp/before-$program" "$tmp/xlib-floor" | spread)
+        printf '%s: time %.3fx the earlier build (%.3f-%.3f), memory %+d KiB; the earlier build %.2fx the Xlib floor (%.2f-%.2f)\n' \
+            "$program" "$rb" "$rb_min" "$rb_max" "$db" "$rx" "$rx_min" "$rx_max"
+    done
+fi
 
 x11_start_xvfb "$tmp" || exit 2
 xvfb_pid=$x11_xvfb_pid
