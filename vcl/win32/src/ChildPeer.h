@@ -22,10 +22,20 @@ class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTar
     }
 
     // The layer places a control again whenever its form's scale changes:
-    // the font follows it here.
+    // the font follows it here. While it is not on screen it is only told
+    // where to go: the layer places each control several times as a form
+    // is built, and every move costs Wine a round of messages.
     void SetBounds(int Left, int Top, int Width, int Height) override {
         UseFont(ScaleOf(Handle_));
-        MoveWindow(Handle_, Left, Top, Width, Height, TRUE);
+        Pending_ = RECT{Left, Top, Width, Height};
+        if (IsWindowVisible(Handle_) != FALSE) Place();
+    }
+    // Where it was last told to go, if it is not there yet.
+    void Place() {
+        if (!Pending_) return;
+        const RECT R = *Pending_;
+        Pending_.reset();
+        MoveWindow(Handle_, R.left, R.top, R.right, R.bottom, TRUE);
     }
     void SetFocus() override { ::SetFocus(Handle_); }
     bool Focused() const override { return GetFocus() == Handle_; }
@@ -47,7 +57,12 @@ class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTar
     }
 
     std::optional<TScale> FontScale_;
+    // Left, top, width and height.
+    std::optional<RECT> Pending_;
 };
+
+// Before Root is shown: every control in it goes where it was last told.
+void PlaceChildren(HWND Root);
 
 // TNativeControl::SetChildren for a window: the children become its own
 // in this order from the top of the z-order down, which is the order the

@@ -33,13 +33,30 @@ void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children
     for (HWND C : Current) {
         if (std::find(Wanted.begin(), Wanted.end(), C) == Wanted.end()) SetParent(C, Parking());
     }
-    HWND After = HWND_TOP;
+    // Only those out of place move: a form is built one child at a time.
+    HWND After = nullptr;
     for (HWND C : Wanted) {
         if (GetParent(C) != Parent) SetParent(C, Parent);
-        SetWindowPos(C, After, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        HWND There = After == nullptr ? GetWindow(Parent, GW_CHILD) : GetWindow(After, GW_HWNDNEXT);
+        if (There != C) {
+            SetWindowPos(C, After == nullptr ? HWND_TOP : After, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
         After = C;
     }
+    // One that waited in parking goes where it was told.
+    if (IsWindowVisible(Parent) != FALSE) PlaceChildren(Parent);
     InvalidateRect(Parent, nullptr, TRUE);
+}
+
+void PlaceChildren(HWND Root) {
+    EnumChildWindows(
+        Root,
+        [](HWND C, LPARAM) -> BOOL {
+            if (auto* Peer = dynamic_cast<TChildPeer*>(TargetOf(C))) Peer->Place();
+            return TRUE;
+        },
+        0);
 }
 
 void ReleaseChildren(HWND Parent) {

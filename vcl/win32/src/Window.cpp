@@ -107,6 +107,7 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
             Complain(WindowTooLarge(Scale(), W, H, Work.right - Work.left, Work.bottom - Work.top));
         }
         SetWindowPos(Handle_, nullptr, X, Y, W, H, SWP_NOZORDER | SWP_FRAMECHANGED);
+        PlaceChildren(Handle_);
         ShowWindow(Handle_, SW_SHOW);
         SetForegroundWindow(Handle_);
         UpdateWindow(Handle_);
