@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ControlFont.h"
@@ -8,13 +9,17 @@
 #include "HandlePeer.h"
 #include "MessageTarget.h"
 #include "System.h"
+#include "WideText.h"
 #include "WindowClasses.h"
 #include "vcl/WidgetSet.h"
 
 namespace vcl_win32 {
 
-// A child peer: its window is made by the derived class, waits in the
-// parking window until a container takes it, and goes with the peer.
+// A child peer: its window is made by the derived class when a container
+// first takes it, there, where it was last told to go and with its text,
+// as a dialog's controls are made; it goes with the peer. Made in a window
+// of its own and moved in later, each control cost Wine a round of
+// messages for the move to its container and another for the z-order.
 class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTarget {
   public:
     ~TChildPeer() override {
@@ -26,8 +31,9 @@ class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTar
     // where to go: the layer places each control several times as a form
     // is built, and every move costs Wine a round of messages.
     void SetBounds(int Left, int Top, int Width, int Height) override {
-        UseFont(ScaleOf(Handle_));
         Pending_ = RECT{Left, Top, Width, Height};
+        if (Handle_ == nullptr) return;
+        UseFont(ScaleOf(Handle_));
         if (IsWindowVisible(Handle_) != FALSE) Place();
     }
     // Where it was last told to go, if it is not there yet.
@@ -37,17 +43,35 @@ class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTar
         Pending_.reset();
         MoveWindow(Handle_, R.left, R.top, R.right, R.bottom, TRUE);
     }
-    void SetFocus() override { ::SetFocus(Handle_); }
-    bool Focused() const override { return GetFocus() == Handle_; }
+    void SetText(const std::string& Text) override {
+        Text_ = Widen(Text);
+        if (Handle_ != nullptr) SetWindowTextW(Handle_, Text_.c_str());
+    }
+    void SetFocus() override {
+        if (Handle_ != nullptr) ::SetFocus(Handle_);
+    }
+    bool Focused() const override { return Handle_ != nullptr && GetFocus() == Handle_; }
+
+    // Its window, made in Parent if it has none yet.
+    HWND MadeIn(HWND Parent) {
+        if (Handle_ != nullptr) return Handle_;
+        const RECT R = Pending_.value_or(RECT{});
+        Pending_.reset();
+        Handle_ = CreateWindowExW(ExStyle_, Class_, Text_.c_str(), WS_CHILD | WS_VISIBLE | Style_,
+                                  R.left, R.top, R.right, R.bottom, Parent, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+        Attach(Handle_, this);
+        UseFont(ScaleOf(Handle_));
+        Made();
+        return Handle_;
+    }
 
   protected:
     // A control of a system class, or of one of ours, with the controls' font.
-    void Make(const wchar_t* Class, DWORD Style, DWORD ExStyle = 0) {
-        Handle_ = CreateWindowExW(ExStyle, Class, L"", WS_CHILD | WS_VISIBLE | Style, 0, 0, 0, 0,
-                                  Parking(), nullptr, GetModuleHandleW(nullptr), nullptr);
-        Attach(Handle_, this);
-        UseFont(ScaleOf(Handle_));
-    }
+    TChildPeer(const wchar_t* Class, DWORD Style, DWORD ExStyle = 0)
+        : Class_(Class), Style_(Style), ExStyle_(ExStyle) {}
+    // Once its window is made.
+    virtual void Made() {}
 
   private:
     void UseFont(TScale S) {
@@ -56,6 +80,10 @@ class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTar
         SendMessageW(Handle_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(S)), TRUE);
     }
 
+    const wchar_t* Class_;
+    DWORD Style_;
+    DWORD ExStyle_;
+    std::wstring Text_;
     std::optional<TScale> FontScale_;
     // Left, top, width and height.
     std::optional<RECT> Pending_;

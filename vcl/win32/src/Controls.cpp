@@ -26,7 +26,7 @@ void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children
     std::vector<HWND> Wanted;
     Wanted.reserve(Children.size());
     for (TNativeControl* C : Children)
-        Wanted.push_back(dynamic_cast<THandlePeer&>(*C).Handle());
+        Wanted.push_back(dynamic_cast<TChildPeer&>(*C).MadeIn(Parent));
     std::vector<HWND> Current;
     for (HWND C = GetWindow(Parent, GW_CHILD); C != nullptr; C = GetWindow(C, GW_HWNDNEXT))
         Current.push_back(C);
@@ -68,13 +68,18 @@ namespace {
 
 class TPanelPeer : public TChildPeer {
   public:
-    TPanelPeer() {
-        // Tab goes on into the panel's controls; they are cut off at its edges.
-        Make(PanelClass, WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT);
+    // Tab goes on into the panel's controls; they are cut off at its edges.
+    TPanelPeer() : TChildPeer(PanelClass, WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT) {}
+    ~TPanelPeer() override {
+        if (Handle_ != nullptr) ReleaseChildren(Handle_);
     }
-    ~TPanelPeer() override { ReleaseChildren(Handle_); }
 
+    // Until the panel's own window is made, they wait to be made in it.
     void SetChildren(const std::vector<TNativeControl*>& Children) override {
+        if (Handle_ == nullptr) {
+            Children_ = Children;
+            return;
+        }
         SetWindowChildren(Handle_, Children);
     }
 
@@ -98,6 +103,14 @@ class TPanelPeer : public TChildPeer {
         Result = 0;
         return true;
     }
+
+  private:
+    void Made() override {
+        SetWindowChildren(Handle_, Children_);
+        Children_.clear();
+    }
+
+    std::vector<TNativeControl*> Children_;
 };
 
 // The clipboard's text up to its first NUL, or nothing.
@@ -142,8 +155,10 @@ LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
 class TEditPeer : public TChildPeer {
   public:
     explicit TEditPeer(std::function<void(const std::string&)> Changed)
-        : Changed_(std::move(Changed)) {
-        Make(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
+        : TChildPeer(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE),
+          Changed_(std::move(Changed)) {}
+
+    void Made() override {
         // As long as the system allows, not 32,767 characters.
         SendMessageW(Handle_, EM_SETLIMITTEXT, 0, 0);
         // Every edit shares the class's procedure.
@@ -172,10 +187,11 @@ class TEditPeer : public TChildPeer {
 
     void SetText(const std::string& Text) override {
         Setting_ = true;
-        SetWindowTextW(Handle_, Widen(Text).c_str());
+        TChildPeer::SetText(Text);
         Setting_ = false;
     }
     void SetFocus() override {
+        if (Handle_ == nullptr) return;
         ::SetFocus(Handle_);
         // As Tab into an edit does.
         SendMessageW(Handle_, EM_SETSEL, 0, -1);
@@ -204,13 +220,8 @@ LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
 
 class TButtonPeer : public TChildPeer {
   public:
-    TButtonPeer(std::function<void()> Clicked, DWORD Kind) : Clicked_(std::move(Clicked)) {
-        Make(L"BUTTON", WS_TABSTOP | Kind);
-    }
-
-    void SetText(const std::string& Caption) override {
-        SetWindowTextW(Handle_, Widen(Caption).c_str());
-    }
+    TButtonPeer(std::function<void()> Clicked, DWORD Kind)
+        : TChildPeer(L"BUTTON", WS_TABSTOP | Kind), Clicked_(std::move(Clicked)) {}
 
     void Command(WORD Code) override {
         if (Code == BN_CLICKED) Clicked_();
@@ -229,7 +240,7 @@ class TBitButtonPeer : public TButtonPeer {
 
     void SetGlyph(TButtonGlyph Glyph) override {
         Glyph_ = Glyph;
-        InvalidateRect(Handle_, nullptr, TRUE);
+        if (Handle_ != nullptr) InvalidateRect(Handle_, nullptr, TRUE);
     }
 
     void DrawItem(const DRAWITEMSTRUCT& Item) override {
@@ -283,22 +294,22 @@ class TBitButtonPeer : public TButtonPeer {
 
 class TLabelPeer : public TChildPeer {
   public:
-    TLabelPeer() { Make(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX); }
-
-    void SetText(const std::string& Caption) override {
-        SetWindowTextW(Handle_, Widen(Caption).c_str());
-    }
+    TLabelPeer() : TChildPeer(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX) {}
 };
 
 class TImagePeer : public TChildPeer {
   public:
-    TImagePeer() { Make(ImageClass, 0); }
+    TImagePeer() : TChildPeer(ImageClass, 0) {}
 
+    // Before its window is made there is nothing to repaint; nullptr would
+    // be the whole screen.
     void SetCanvas(const TCanvas* Canvas) override {
         Canvas_ = Canvas;
-        InvalidateRect(Handle_, nullptr, TRUE);
+        if (Handle_ != nullptr) InvalidateRect(Handle_, nullptr, TRUE);
     }
-    void Invalidate(const TRect& Area) override { InvalidateArea(Handle_, Area); }
+    void Invalidate(const TRect& Area) override {
+        if (Handle_ != nullptr) InvalidateArea(Handle_, Area);
+    }
 
     bool Message(UINT Message, WPARAM /*W*/, LPARAM /*L*/, LRESULT& Result) override {
         Result = 0;
