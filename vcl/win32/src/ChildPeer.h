@@ -15,11 +15,11 @@
 
 namespace vcl_win32 {
 
-// A child peer: its window is made by the derived class when a container
-// first takes it, there, where it was last told to go and with its text,
-// as a dialog's controls are made; it goes with the peer. Made in a window
-// of its own and moved in later, each control cost Wine a round of
-// messages for the move to its container and another for the z-order.
+// A child peer: its window is made when its container is about to be
+// shown (or, once shown, takes it), there, where it was last told to go and
+// with its text, as a dialog's controls are made; it goes with the peer.
+// Made in a window of its own and moved in and about later, each control
+// cost Wine a round of messages for every move.
 class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTarget {
   public:
     ~TChildPeer() override {
@@ -51,6 +51,9 @@ class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTar
         if (Handle_ != nullptr) ::SetFocus(Handle_);
     }
     bool Focused() const override { return Handle_ != nullptr && GetFocus() == Handle_; }
+
+    // A container's: those of its children not made yet are made.
+    virtual void MakeChildren() {}
 
     // Its window, made in Parent if it has none yet.
     HWND MadeIn(HWND Parent) {
@@ -89,13 +92,15 @@ class TChildPeer : public TNativeControl, public THandlePeer, public TMessageTar
     std::optional<RECT> Pending_;
 };
 
-// Before Root is shown: every control in it goes where it was last told.
+// Before Root is shown: every control in it is made and goes where it was
+// last told.
 void PlaceChildren(HWND Root);
 
 // TNativeControl::SetChildren for a window: the children become its own
 // in this order from the top of the z-order down, which is the order the
 // dialog-message routine tabs through them in. Others go back to parking.
-void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children);
+// Those not made yet are made only if Make.
+void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children, bool Make);
 
 // Before a container's window goes: its children go back to parking, as
 // their peers still own them.

@@ -22,11 +22,13 @@
 
 namespace vcl_win32 {
 
-void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children) {
+void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children, bool Make) {
     std::vector<HWND> Wanted;
     Wanted.reserve(Children.size());
-    for (TNativeControl* C : Children)
-        Wanted.push_back(dynamic_cast<TChildPeer&>(*C).MadeIn(Parent));
+    for (TNativeControl* C : Children) {
+        auto& Peer = dynamic_cast<TChildPeer&>(*C);
+        if (Peer.Handle() != nullptr || Make) Wanted.push_back(Peer.MadeIn(Parent));
+    }
     std::vector<HWND> Current;
     for (HWND C = GetWindow(Parent, GW_CHILD); C != nullptr; C = GetWindow(C, GW_HWNDNEXT))
         Current.push_back(C);
@@ -53,7 +55,10 @@ void PlaceChildren(HWND Root) {
     EnumChildWindows(
         Root,
         [](HWND C, LPARAM) -> BOOL {
-            if (auto* Peer = dynamic_cast<TChildPeer*>(TargetOf(C))) Peer->Place();
+            if (auto* Peer = dynamic_cast<TChildPeer*>(TargetOf(C))) {
+                Peer->MakeChildren();
+                Peer->Place();
+            }
             return TRUE;
         },
         0);
@@ -74,14 +79,13 @@ class TPanelPeer : public TChildPeer {
         if (Handle_ != nullptr) ReleaseChildren(Handle_);
     }
 
-    // Until the panel's own window is made, they wait to be made in it.
+    // Until the panel is on screen, they wait to be made in it.
     void SetChildren(const std::vector<TNativeControl*>& Children) override {
-        if (Handle_ == nullptr) {
-            Children_ = Children;
-            return;
-        }
-        SetWindowChildren(Handle_, Children);
+        Children_ = Children;
+        if (Handle_ != nullptr)
+            SetWindowChildren(Handle_, Children, IsWindowVisible(Handle_) != FALSE);
     }
+    void MakeChildren() override { SetWindowChildren(Handle_, Children_, true); }
 
     bool Message(UINT Message, WPARAM /*W*/, LPARAM /*L*/, LRESULT& Result) override {
         if (Message == WM_ERASEBKGND) {
@@ -105,10 +109,7 @@ class TPanelPeer : public TChildPeer {
     }
 
   private:
-    void Made() override {
-        SetWindowChildren(Handle_, Children_);
-        Children_.clear();
-    }
+    void Made() override { MakeChildren(); }
 
     std::vector<TNativeControl*> Children_;
 };
