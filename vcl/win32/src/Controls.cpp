@@ -22,24 +22,46 @@
 
 namespace vcl_win32 {
 
-void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children) {
+void SetWindowChildren(HWND Parent, const std::vector<TNativeControl*>& Children, bool Make) {
     std::vector<HWND> Wanted;
     Wanted.reserve(Children.size());
-    for (TNativeControl* C : Children)
-        Wanted.push_back(dynamic_cast<THandlePeer&>(*C).Handle());
+    for (TNativeControl* C : Children) {
+        auto& Peer = dynamic_cast<TChildPeer&>(*C);
+        if (Peer.Handle() != nullptr || Make) Wanted.push_back(Peer.MadeIn(Parent));
+    }
     std::vector<HWND> Current;
     for (HWND C = GetWindow(Parent, GW_CHILD); C != nullptr; C = GetWindow(C, GW_HWNDNEXT))
         Current.push_back(C);
     for (HWND C : Current) {
         if (std::find(Wanted.begin(), Wanted.end(), C) == Wanted.end()) SetParent(C, Parking());
     }
-    HWND After = HWND_TOP;
+    // Only those out of place move: a form is built one child at a time.
+    HWND After = nullptr;
     for (HWND C : Wanted) {
         if (GetParent(C) != Parent) SetParent(C, Parent);
-        SetWindowPos(C, After, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        HWND There = After == nullptr ? GetWindow(Parent, GW_CHILD) : GetWindow(After, GW_HWNDNEXT);
+        if (There != C) {
+            SetWindowPos(C, After == nullptr ? HWND_TOP : After, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
         After = C;
     }
+    // One that waited in parking goes where it was told.
+    if (IsWindowVisible(Parent) != FALSE) PlaceChildren(Parent);
     InvalidateRect(Parent, nullptr, TRUE);
+}
+
+void PlaceChildren(HWND Root) {
+    EnumChildWindows(
+        Root,
+        [](HWND C, LPARAM) -> BOOL {
+            if (auto* Peer = dynamic_cast<TChildPeer*>(TargetOf(C))) {
+                Peer->MakeChildren();
+                Peer->Place();
+            }
+            return TRUE;
+        },
+        0);
 }
 
 void ReleaseChildren(HWND Parent) {
@@ -51,15 +73,19 @@ namespace {
 
 class TPanelPeer : public TChildPeer {
   public:
-    TPanelPeer() {
-        // Tab goes on into the panel's controls; they are cut off at its edges.
-        Make(PanelClass, WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT);
+    // Tab goes on into the panel's controls; they are cut off at its edges.
+    TPanelPeer() : TChildPeer(PanelClass, WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT) {}
+    ~TPanelPeer() override {
+        if (Handle_ != nullptr) ReleaseChildren(Handle_);
     }
-    ~TPanelPeer() override { ReleaseChildren(Handle_); }
 
+    // Until the panel is on screen, they wait to be made in it.
     void SetChildren(const std::vector<TNativeControl*>& Children) override {
-        SetWindowChildren(Handle_, Children);
+        Children_ = Children;
+        if (Handle_ != nullptr)
+            SetWindowChildren(Handle_, Children, IsWindowVisible(Handle_) != FALSE);
     }
+    void MakeChildren() override { SetWindowChildren(Handle_, Children_, true); }
 
     bool Message(UINT Message, WPARAM /*W*/, LPARAM /*L*/, LRESULT& Result) override {
         if (Message == WM_ERASEBKGND) {
@@ -81,6 +107,11 @@ class TPanelPeer : public TChildPeer {
         Result = 0;
         return true;
     }
+
+  private:
+    void Made() override { MakeChildren(); }
+
+    std::vector<TNativeControl*> Children_;
 };
 
 // The clipboard's text up to its first NUL, or nothing.
@@ -125,8 +156,10 @@ LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
 class TEditPeer : public TChildPeer {
   public:
     explicit TEditPeer(std::function<void(const std::string&)> Changed)
-        : Changed_(std::move(Changed)) {
-        Make(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
+        : TChildPeer(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE),
+          Changed_(std::move(Changed)) {}
+
+    void Made() override {
         // As long as the system allows, not 32,767 characters.
         SendMessageW(Handle_, EM_SETLIMITTEXT, 0, 0);
         // Every edit shares the class's procedure.
@@ -155,10 +188,11 @@ class TEditPeer : public TChildPeer {
 
     void SetText(const std::string& Text) override {
         Setting_ = true;
-        SetWindowTextW(Handle_, Widen(Text).c_str());
+        TChildPeer::SetText(Text);
         Setting_ = false;
     }
     void SetFocus() override {
+        if (Handle_ == nullptr) return;
         ::SetFocus(Handle_);
         // As Tab into an edit does.
         SendMessageW(Handle_, EM_SETSEL, 0, -1);
@@ -187,13 +221,8 @@ LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
 
 class TButtonPeer : public TChildPeer {
   public:
-    TButtonPeer(std::function<void()> Clicked, DWORD Kind) : Clicked_(std::move(Clicked)) {
-        Make(L"BUTTON", WS_TABSTOP | Kind);
-    }
-
-    void SetText(const std::string& Caption) override {
-        SetWindowTextW(Handle_, Widen(Caption).c_str());
-    }
+    TButtonPeer(std::function<void()> Clicked, DWORD Kind)
+        : TChildPeer(L"BUTTON", WS_TABSTOP | Kind), Clicked_(std::move(Clicked)) {}
 
     void Command(WORD Code) override {
         if (Code == BN_CLICKED) Clicked_();
@@ -212,7 +241,7 @@ class TBitButtonPeer : public TButtonPeer {
 
     void SetGlyph(TButtonGlyph Glyph) override {
         Glyph_ = Glyph;
-        InvalidateRect(Handle_, nullptr, TRUE);
+        if (Handle_ != nullptr) InvalidateRect(Handle_, nullptr, TRUE);
     }
 
     void DrawItem(const DRAWITEMSTRUCT& Item) override {
@@ -266,22 +295,22 @@ class TBitButtonPeer : public TButtonPeer {
 
 class TLabelPeer : public TChildPeer {
   public:
-    TLabelPeer() { Make(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX); }
-
-    void SetText(const std::string& Caption) override {
-        SetWindowTextW(Handle_, Widen(Caption).c_str());
-    }
+    TLabelPeer() : TChildPeer(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX) {}
 };
 
 class TImagePeer : public TChildPeer {
   public:
-    TImagePeer() { Make(ImageClass, 0); }
+    TImagePeer() : TChildPeer(ImageClass, 0) {}
 
+    // Before its window is made there is nothing to repaint; nullptr would
+    // be the whole screen.
     void SetCanvas(const TCanvas* Canvas) override {
         Canvas_ = Canvas;
-        InvalidateRect(Handle_, nullptr, TRUE);
+        if (Handle_ != nullptr) InvalidateRect(Handle_, nullptr, TRUE);
     }
-    void Invalidate(const TRect& Area) override { InvalidateArea(Handle_, Area); }
+    void Invalidate(const TRect& Area) override {
+        if (Handle_ != nullptr) InvalidateArea(Handle_, Area);
+    }
 
     bool Message(UINT Message, WPARAM /*W*/, LPARAM /*L*/, LRESULT& Result) override {
         Result = 0;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "CanvasPaint.h"
 #include "ChildPeer.h"
@@ -58,8 +59,10 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
         SetWindowPos(Handle_, nullptr, R.left, R.top, R.right - R.left, R.bottom - R.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    // Made when it is shown, where the layer has put them by then.
     void SetChildren(const std::vector<TNativeControl*>& Children) override {
-        SetWindowChildren(Handle_, Children);
+        Children_ = Children;
+        SetWindowChildren(Handle_, Children, Shown());
     }
 
     TScale Scale() const override { return ScaleAt(Dpi_); }
@@ -77,6 +80,8 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
             SetForegroundWindow(Handle_);
             return;
         }
+        SetWindowChildren(Handle_, Children_, true);
+        PlaceChildren(Handle_);
         // The client area keeps its place and size in the new frame.
         RECT R;
         GetClientRect(Handle_, &R);
@@ -205,6 +210,7 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
     // Where the system puts the window while it changes scale.
     const RECT* Suggested_ = nullptr;
     const TCanvas* Canvas_ = nullptr;
+    std::vector<TNativeControl*> Children_;
     HWND Focus_ = nullptr;
     POINT Place_{-1, -1};
     SIZE Size_{-1, -1};
