@@ -43,8 +43,8 @@ xdotool windowfocus --sync "$win"
 # takes it; it then finishes the transfer it is in, if any, and exits. None
 # is killed before the end: a paste still under way would be cut.
 own() {
-    # It says so once it owns the selection.
-    xclip -quiet -selection "$1" "$2" </dev/null >/dev/null 2>"$work/xclip.log" &
+    # It says so once it owns the selection, and after each request.
+    xclip -verbose -selection "$1" "$2" </dev/null >/dev/null 2>"$work/xclip.log" &
     owner=$!
     x11_owned+=("$owner")
     if ! x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"; then
@@ -71,6 +71,11 @@ field_text() {
     xclip -o -selection clipboard >"$1"
 }
 owner_gone() { ! kill -0 "$owner" 2>/dev/null; }
+# asked: the owner has answered a request. A paste is asked for once the
+# program has handled its key or click, which may be after the script's
+# next step: the copy that reads the field back must not take the
+# clipboard from the owner before.
+asked() { grep -q "request number 2" "$work/xclip.log"; }
 # set_field TEXT: EdX2 holds TEXT (typed).
 set_field() {
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a BackSpace
@@ -103,6 +108,7 @@ check_paste() {
             own primary "$file"
             xdotool mousemove --window "$win" "${edx2[@]}" click 2 ;;
     esac
+    x11_wait_for 20 asked || true
     if ! alive; then
         x11_check "$name: the program lives" alive "dead: $(tail -n3 "$work/stderr")"
         exit 1
@@ -194,12 +200,9 @@ paste_row small ctrl+v "small, after the refused ones"
 # paste_and_click FILE: FILE's text pasted over EdX2's, then the clip button.
 paste_and_click() {
     set_field 9
-    # Once the field shows the 9, the program has caught up (after a long
-    # text's box it may still be redrawing the field): the paste below is
-    # then asked for before the copy takes the clipboard from its owner.
-    [[ $windows == yes ]] || field_text "$work/got"
     own clipboard "$1"
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
+    x11_wait_for 20 asked || true
     # On Linux the paste ends in the loop: the click must come after it.
     if [[ $windows == no ]]; then
         local deadline=$((SECONDS + 20))
