@@ -108,7 +108,9 @@ check_paste() {
             own primary "$file"
             xdotool mousemove --window "$win" "${edx2[@]}" click 2 ;;
     esac
-    x11_wait_for 20 asked || true
+    # On Linux a refused transfer in pieces never ends, and its owner never
+    # says so.
+    [[ $windows == no && $expected == "$work/nine" ]] || x11_wait_for 20 asked || true
     if ! alive; then
         x11_check "$name: the program lives" alive "dead: $(tail -n3 "$work/stderr")"
         exit 1
