@@ -67,20 +67,9 @@ start() {
     esac
 }
 
-# A first round warms the page cache and the font cache; it is not counted.
-for name in "${names[@]}"; do start "$name"; done
-rm -f "$tmp"/*floor* "$tmp"/segclip "$tmp"/varclip "$tmp"/before-*
-for ((r = 0; r < rounds; r++)); do
-    # Rotate who goes first.
-    for ((i = 0; i < ${#names[@]}; i++)); do
-        start "${names[(i + r) % ${#names[@]}]}"
-    done
-    printf '\rround %d/%d' $((r + 1)) "$rounds" >&2
-done
-echo >&2
-
 # shellcheck source=stats.sh
 source "$(dirname "$(readlink -f "$0")")/stats.sh"
+take_turns "$tmp" "$rounds" "${names[@]}"
 
 status=0
 printf '%d rounds, medians (ratios: medians of the per-round ratios)\n' "$rounds"

@@ -1,5 +1,24 @@
-# The start-up benches' figures: a file per program, a line per round,
-# "MILLISECONDS KIB". Sourced by run.sh and wine.sh.
+# The start-up benches' rounds and figures: a file per program, a line per
+# round, "MILLISECONDS KIB". Sourced by run.sh and wine.sh.
+
+# take_turns DIR ROUNDS NAME...: the caller's start NAME for each NAME, the
+# one to go first rotating from round to round, so that the machine's drift
+# hits all alike. A first round warms the caches and is not counted: its
+# figures (DIR/NAME) go.
+take_turns() {
+    local dir=$1 rounds=$2 name r i
+    shift 2
+    local -a names=("$@")
+    for name in "${names[@]}"; do start "$name"; done
+    for name in "${names[@]}"; do rm -f "${dir:?}/$name"; done
+    for ((r = 0; r < rounds; r++)); do
+        for ((i = 0; i < ${#names[@]}; i++)); do
+            start "${names[(i + r) % ${#names[@]}]}"
+        done
+        printf '\rround %d/%d' $((r + 1)) "$rounds" >&2
+    done
+    echo >&2
+}
 
 # spread: "MEDIAN MIN MAX" of the numbers on standard input.
 spread() { sort -g | awk '{v[NR] = $1} END {

@@ -52,19 +52,9 @@ start() {
     esac
 }
 
-# A first round warms the caches; it is not counted.
-for name in "${names[@]}"; do start "$name"; done
-rm -f "$work"/floor "$work"/segclip "$work"/varclip
-for ((r = 0; r < rounds; r++)); do
-    for ((i = 0; i < ${#names[@]}; i++)); do
-        start "${names[(i + r) % ${#names[@]}]}"
-    done
-    printf '\rround %d/%d' $((r + 1)) "$rounds" >&2
-done
-echo >&2
-
 # shellcheck source=stats.sh
 source "$(dirname "$(readlink -f "$0")")/stats.sh"
+take_turns "$work" "$rounds" "${names[@]}"
 
 status=0
 printf 'Under Wine (%s), %d rounds, medians (ratios: medians of the per-round ratios)\n' \
