@@ -125,11 +125,10 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
                                   XSetTransientForHint(fl_display, Xid, fl_xid(Over));
                           }).value_or(TFrameSides{});
     const TRect Frame = CentredIn(Area, BoxW + F.Width(), BoxH + F.Height());
-    const TRect Placed{Frame.Left + F.Left, Frame.Top + F.Top, 0, 0};
 
     // The widgets join the window as they are made; it deletes them.
     Fl_Group::current(nullptr);
-    TErrorBoxWindow Window(Placed.Left, Placed.Top, BoxW, BoxH);
+    TErrorBoxWindow Window(Frame.Left + F.Left, Frame.Top + F.Top, BoxW, BoxH);
     Window.Title = Title;
     Window.Lines = Lines;
     Window.copy_label(Title.c_str());
