@@ -56,8 +56,7 @@ var VclWeb = {
   stage() {
     let s = VclWeb.stageEl;
     if (!s) {
-      s = VclWeb.stageEl = document.createElement('div');
-      s.className = 'vcl-stage';
+      s = VclWeb.stageEl = VclWeb.element('div', 'vcl-stage');
       VclWeb.desktop().appendChild(s);
       VclWeb.unscale(s);
     }
@@ -91,6 +90,13 @@ var VclWeb = {
     return key;
   },
 
+  // A new TAG element of class NAME.
+  element(tag, name) {
+    const e = document.createElement(tag);
+    e.className = name;
+    return e;
+  },
+
   // A paste of more than BYTES of UTF-8 into edit ID is refused as a whole,
   // as on the desktop; the browser's field takes the rest its own way.
   limitPaste(id, bytes) {
@@ -103,32 +109,28 @@ var VclWeb = {
   make(kind) {
     let el;
     switch (kind) {
-      case 0: el = document.createElement('div'); el.className = 'vcl-panel'; break;
+      case 0: el = VclWeb.element('div', 'vcl-panel'); break;
       case 1:
-        el = document.createElement('input');
+        el = VclWeb.element('input', 'vcl-edit');
         el.type = 'text';
-        el.className = 'vcl-edit';
         el.spellcheck = false;
         el.autocomplete = 'off';
         el.addEventListener('input', () => VclWeb.push({kind: 2, id: el.vclId, text: el.value}));
         break;
       case 2:
       case 3:
-        el = document.createElement('button');
+        el = VclWeb.element('button', 'vcl-button');
         el.type = 'button';
-        el.className = 'vcl-button';
         el.addEventListener('click', () => VclWeb.push({kind: 1, id: el.vclId}));
         if (kind === 3) {
-          el.vclGlyph = document.createElement('canvas');
-          el.vclGlyph.className = 'vcl-glyph';
+          el.vclGlyph = VclWeb.element('canvas', 'vcl-glyph');
           el.vclText = document.createElement('span');
           el.append(el.vclGlyph, el.vclText);
         }
         break;
-      case 4: el = document.createElement('div'); el.className = 'vcl-label'; break;
+      case 4: el = VclWeb.element('div', 'vcl-label'); break;
       case 5:
-        el = document.createElement('canvas');
-        el.className = 'vcl-image';
+        el = VclWeb.element('canvas', 'vcl-image');
         // Nothing until the image has a canvas: its parent's face shows.
         el.width = 0;
         el.height = 0;
@@ -167,19 +169,14 @@ var VclWeb = {
       VclWeb.watching = true;
       VclWeb.watchRatio();
     }
-    const w = document.createElement('div');
-    w.className = 'vcl-window';
+    const w = VclWeb.element('div', 'vcl-window');
     w.hidden = true;
-    const title = document.createElement('div');
-    title.className = 'vcl-title';
-    const caption = document.createElement('span');
-    caption.className = 'vcl-caption';
+    const title = VclWeb.element('div', 'vcl-title');
+    const caption = VclWeb.element('span', 'vcl-caption');
     const close = VclWeb.closeBox();
     title.append(caption, close);
-    const client = document.createElement('div');
-    client.className = 'vcl-client';
-    const canvas = document.createElement('canvas');
-    canvas.className = 'vcl-canvas';
+    const client = VclWeb.element('div', 'vcl-client');
+    const canvas = VclWeb.element('canvas', 'vcl-canvas');
     client.appendChild(canvas);
     w.append(title, client);
     w.vclCaption = caption;
@@ -202,9 +199,8 @@ var VclWeb = {
   // A title-bar button with the close cross, as many device pixels to a
   // pixel of its 8 × 7 pattern as the scale makes it.
   closeBox() {
-    const b = document.createElement('button');
+    const b = VclWeb.element('button', 'vcl-close');
     b.type = 'button';
-    b.className = 'vcl-close';
     b.tabIndex = -1;
     b.setAttribute('aria-label', 'Закрыть');
     b.appendChild(document.createElement('canvas'));
@@ -399,35 +395,26 @@ var VclWeb = {
   errorBox(title, lines, font, unit) {
     // The dialog is the page's top layer, out of the stage: it is a stage
     // of its own, the box in it.
-    const d = document.createElement('dialog');
-    d.className = 'vcl-modal';
-    const box = document.createElement('div');
-    box.className = 'vcl-box';
-    const bar = document.createElement('div');
-    bar.className = 'vcl-title';
-    const caption = document.createElement('span');
-    caption.className = 'vcl-caption';
+    const d = VclWeb.element('dialog', 'vcl-modal');
+    const box = VclWeb.element('div', 'vcl-box');
+    const bar = VclWeb.element('div', 'vcl-title');
+    const caption = VclWeb.element('span', 'vcl-caption');
     caption.textContent = title;
     const close = VclWeb.closeBox();
     close.addEventListener('click', () => d.close());
     bar.append(caption, close);
-    const body = document.createElement('div');
-    body.className = 'vcl-box-body';
-    const icon = document.createElement('canvas');
-    icon.className = 'vcl-box-icon';
-    const text = document.createElement('div');
-    text.className = 'vcl-box-text';
+    const body = VclWeb.element('div', 'vcl-box-body');
+    const icon = VclWeb.element('canvas', 'vcl-box-icon');
+    const text = VclWeb.element('div', 'vcl-box-text');
     for (const line of lines) {
       const l = document.createElement('div');
       l.textContent = line;
       text.appendChild(l);
     }
     body.append(icon, text);
-    const row = document.createElement('div');
-    row.className = 'vcl-box-buttons';
-    const ok = document.createElement('button');
+    const row = VclWeb.element('div', 'vcl-box-buttons');
+    const ok = VclWeb.element('button', 'vcl-button');
     ok.type = 'button';
-    ok.className = 'vcl-button';
     ok.textContent = 'OK';
     ok.addEventListener('click', () => d.close());
     row.appendChild(ok);
@@ -499,8 +486,7 @@ var VclWeb = {
   // The program has ended: its windows go, one line says so.
   ended() {
     for (const el of VclWeb.els) if (el && el.classList.contains('vcl-window')) el.remove();
-    const p = document.createElement('p');
-    p.className = 'vcl-ended';
+    const p = VclWeb.element('p', 'vcl-ended');
     p.textContent = 'Программа завершена. Чтобы запустить её снова, обновите страницу.';
     document.body.appendChild(p);
   },
