@@ -356,8 +356,7 @@ var VclWeb = {
     if (text.includes('\t')) {
       let m = VclWeb.measurer;
       if (!m) {
-        m = VclWeb.measurer = document.createElement('span');
-        m.className = 'vcl-box-text vcl-measure';
+        m = VclWeb.measurer = VclWeb.element('span', 'vcl-box-text vcl-measure');
         document.body.appendChild(m);
       }
       m.style.fontSize = font + 'px';
