@@ -9,32 +9,36 @@
 # screen's pixels against the canvases'; the hostile texts pasted through
 # the clipboard (Ctrl+V), each field's text then what a browser's field
 # holds, its error box showing it literally. Every wait is on a condition,
-# with a timeout.
-#   pages.py segclip SITE PICTURES CLICKS TEXTS RATIO
-#   pages.py varclip SITE PIXELS RATIO
+# with a timeout, and made in the page.
+#   pages.py SITE PICTURES CLICKS TEXTS PIXELS RATIO
+#     both pages at devicePixelRatio RATIO, one after the other in one browser
 import base64
+import json
 import os
 import re
 import subprocess
 import sys
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 failures = 0
+
+
+program = ""
 
 
 def check(name, want, got):
     global failures
     if want == got:
-        print(f"ok   {name}")
+        print(f"ok   {program}: {name}")
     else:
         failures += 1
-        print(f"FAIL {name}: wanted {want!r}, got {got!r}")
+        print(f"FAIL {program}: {name}: wanted {want!r}, got {got!r}")
 
 
 def device(v, ratio):
@@ -42,16 +46,13 @@ def device(v, ratio):
     return int(v * ratio + 0.5)
 
 
-def browser(ratio):
+def browser():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for a in ["--headless=new", "--no-sandbox", "--window-size=1024,768", "--lang=ru",
               "--disable-gpu", "--force-color-profile=srgb"]:
         options.add_argument(a)
-    d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                      {"width": 1000, "height": 700, "deviceScaleFactor": ratio, "mobile": False})
-    return d
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def act(d):
@@ -60,12 +61,33 @@ def act(d):
     return ActionChains(d, duration=0)
 
 
-def wait(d, what, timeout=10):
-    """Waits until what(d) is true; the value, or None after the timeout."""
-    try:
-        return WebDriverWait(d, timeout, poll_frequency=0.02).until(lambda _: what(d))
-    except Exception:
-        return None
+def js(d, body, *args):
+    """Runs body, an async function's, in the page with its arguments as a;
+    its value. Through the DevTools protocol: a WebDriver script costs the
+    browser several times as much."""
+    r = d.execute_cdp_cmd("Runtime.evaluate", {
+        "expression": f"(async (...a) => {{ {body} }})(...{json.dumps(args)})",
+        "awaitPromise": True, "returnByValue": True})
+    if "exceptionDetails" in r:
+        raise RuntimeError(f"in the page: {r['exceptionDetails']}")
+    return r["result"].get("value")
+
+
+def wait(d, condition, *args, timeout=10):
+    """Waits in the page until condition, a function body of a, returns a
+    true value; that value, or None after the timeout. One call: the page
+    tries again each 10 ms, nothing crossing to the test meanwhile."""
+    return js(d, f"""const test = () => {{ {condition} }};
+        for (const until = performance.now() + {timeout * 1000}; ;) {{
+            const v = test();
+            if (v || performance.now() > until) return v || null;
+            await new Promise(r => setTimeout(r, 10));
+        }}""", *args)
+
+
+def q(css):
+    """The page's expression for the first element css matches."""
+    return f"document.querySelector({json.dumps(css)})"
 
 
 def box(d, el):
@@ -75,27 +97,54 @@ def box(d, el):
                             " return {x: r.x, y: r.y, width: r.width, height: r.height}", el)
 
 
-def open_page(d, site, name):
+def open_page(d, site, name, ratio):
+    """Opens the page at the ratio, the page 1000 × 700 CSS pixels."""
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                      {"width": 1000, "height": 700, "deviceScaleFactor": ratio, "mobile": False})
     d.get(f"file://{site}/{name}.html")
-    shown = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-window:not([hidden])"))
+    shown = wait(d, "return document.querySelector('.vcl-window:not([hidden])') !== null")
     # One file: the module, the styles and the icon are inside it.
-    check(f"{name}: nothing fetched", [], d.execute_script(
-        "return performance.getEntriesByType('resource').map(e => e.name)"))
+    check(f"{name}: nothing fetched", [], js(
+        d, "return performance.getEntriesByType('resource').map(e => e.name)"))
     return shown
 
 
-# The canvas's pixels in (X, Y, W, H) as RGB rows, read from the <canvas>.
-READ_CANVAS = """
-const [c, x, y, w, h] = arguments;
-const d = c.getContext('2d').getImageData(x, y, w, h).data;
-let s = '';
-for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
-return btoa(s);
+# The RGB rows of the pixels in (x, y, w, h) = a of the canvas CANVAS is.
+RGB = """
+const [x, y, w, h] = a;
+const d = (CANVAS).getContext('2d').getImageData(x, y, w, h).data;
+const rgb = new Uint8Array(w * h * 3);
+for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
+    rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
+}
 """
 
 
 def canvas_rgb(d, canvas, x, y, w, h):
-    return base64.b64decode(d.execute_script(READ_CANVAS, canvas, x, y, w, h))
+    """The pixels of the canvas the page's expression canvas is, as RGB rows."""
+    return base64.b64decode(js(d, RGB.replace("CANVAS", canvas) + """
+        let s = '';
+        for (let i = 0; i < rgb.length; i += 0x8000)
+            s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+        return btoa(s);""", x, y, w, h))
+
+
+def shows_rgb(d, canvas, w, h, want):
+    """Waits until the canvas's (0, 0, w, h) holds the RGB rows want; whether
+    it does. The page compares their CRC-32 at each try, then the pixels are
+    read out once and compared whole."""
+    js_crc = RGB.replace("CANVAS", canvas) + """
+        const table = new Int32Array(256);
+        for (let n = 0; n < 256; n++) {
+            let c = n;
+            for (let k = 0; k < 8; k++) c = (c >>> 1) ^ (0xEDB88320 & -(c & 1));
+            table[n] = c;
+        }
+        let crc = -1;
+        for (let i = 0; i < rgb.length; i++) crc = (crc >>> 8) ^ table[(crc ^ rgb[i]) & 255];
+        return ((crc ^ -1) >>> 0) === a[4];"""
+    wait(d, js_crc, 0, 0, w, h, zlib.crc32(want))
+    return canvas_rgb(d, canvas, 0, 0, w, h) == want
 
 
 def read_ppm(path):
@@ -134,24 +183,36 @@ def screen_rgb(d):
     return parse_ppm(ppm)
 
 
-# The canvas's pixels as RGBA: the glyphs' have see-through ones.
-READ_OPAQUE = """
-const [c, w, h] = arguments;
-const d = c.getContext('2d').getImageData(0, 0, w, h).data;
-let s = '';
-for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2], d[i + 3]);
-return btoa(s);
-"""
+def canvas_rgba(d, canvas, w, h):
+    """The canvas's pixels in (0, 0, w, h) as RGBA: the glyphs' have
+    see-through ones."""
+    return base64.b64decode(js(d, f"""
+        const p = ({canvas}).getContext('2d').getImageData(0, 0, a[0], a[1]).data;
+        let s = '';
+        for (let i = 0; i < p.length; i += 0x8000)
+            s += String.fromCharCode.apply(null, p.subarray(i, i + 0x8000));
+        return btoa(s);""", w, h))
+
+
+def page_box(d, element):
+    """The box of the page's expression element, as box gives it."""
+    return js(d, f"""const r = ({element}).getBoundingClientRect();
+        return {{x: r.x, y: r.y, width: r.width, height: r.height}};""")
 
 
 def on_screen(d, canvas, w, h, ratio):
     """How many of the canvas's opaque pixels in (0, 0, w, h) differ on the
     screen at its layout box in device pixels: none where the bitmap is shown
     one to one, on the device's grid."""
-    rgba = base64.b64decode(d.execute_script(READ_OPAQUE, canvas, w, h))
-    at = box(d, canvas)
+    rgba = canvas_rgba(d, canvas, w, h)
+    at = page_box(d, canvas)
     sw, _, screen = screen_rgb(d)
     shown = crop(sw, screen, round(at["x"] * ratio), round(at["y"] * ratio), w, h)
+    rgb = bytearray(3 * w * h)
+    for c in range(3):
+        rgb[c::3] = rgba[c::4]
+    if rgba[3::4] == b"\xff" * (w * h) and rgb == shown:
+        return 0
     return sum(1 for p in range(w * h)
                if rgba[4 * p + 3] == 255 and rgba[4 * p:4 * p + 3] != shown[3 * p:3 * p + 3])
 
@@ -161,12 +222,12 @@ def sharp(d, canvas, w, h, ratio, what="the picture"):
 
 
 def sharp_whole(d, css, ratio, what):
-    c = d.find_element(By.CSS_SELECTOR, css)
-    sharp(d, c, c.get_property("width"), c.get_property("height"), ratio, what)
+    w, h = js(d, f"const c = {q(css)}; return [c.width, c.height]")
+    sharp(d, q(css), w, h, ratio, what)
 
 
 def dialog_text(d):
-    return d.execute_script("""
+    return wait(d, """
         const b = document.querySelector('dialog[open]');
         return b && Array.from(b.querySelectorAll('.vcl-box-text > div'), l => l.textContent).join(' ');""")
 
@@ -219,7 +280,9 @@ def shows_message(lines, message):
 
 # The box's lines, and whether each one's text lies within the box.
 BOX_LINES = """
-const b = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+const box = document.querySelector('dialog[open] .vcl-box');
+if (!box) return null;
+const b = box.getBoundingClientRect();
 return Array.from(document.querySelectorAll('dialog[open] .vcl-box-text > div'), l => {
   const range = document.createRange();
   range.selectNodeContents(l);
@@ -228,301 +291,313 @@ return Array.from(document.querySelectorAll('dialog[open] .vcl-box-text > div'),
 });"""
 
 
-def segclip(site, pictures, clicks, texts, ratio):
-    d = browser(ratio)
-    try:
-        if not open_page(d, site, "segclip"):
-            check("the form is shown", True, False)
+def segclip(d, site, pictures, clicks, texts, ratio):
+    if not open_page(d, site, "segclip", ratio):
+        check("the form is shown", True, False)
+        return
+    check("page title", "Кирус-Бек", d.title)
+    check("page language", "ru", js(d, "return document.documentElement.lang"))
+    canvas = q(".vcl-window .vcl-canvas")
+    window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
+    # Centred in the page, frame and all (the page is 1000 × 700).
+    at = box(d, window)
+    outer = [round(at["width"] * ratio), round(at["height"] * ratio)]
+    check("centred in the page", [(round(1000 * ratio) - outer[0]) // 2,
+                                  (round(700 * ratio) - outer[1]) // 2],
+          [round(at["x"] * ratio), round(at["y"] * ratio)])
+    check("canvas in device pixels", [device(631, ratio), device(255, ratio)],
+          js(d, f"return [{canvas}.width, {canvas}.height]"))
+    edits = d.find_elements(By.CSS_SELECTOR, ".vcl-edit")
+    # The panel's edits in their place: X1, Y1, X2, Y2 from the top.
+    edits.sort(key=lambda e: box(d, e)["y"])
+    buttons = d.find_elements(By.CSS_SELECTOR, ".vcl-window .vcl-button")
+    clip = next(b for b in buttons if "Отсечь" in b.text)
+    leave = next(b for b in buttons if "Выход" in b.text)
+
+    # The exit button's glyph, where the probes are worked out (100 %
+    # and 200 %): its pixels as the layer's geometry puts them.
+    if ratio in (1, 2):
+        size = 16 * int(ratio)
+        glyph = ("Array.from(document.querySelectorAll('.vcl-window .vcl-button'))"
+                 ".find(b => b.textContent.includes('Выход')).querySelector('.vcl-glyph')")
+        rgba = canvas_rgba(d, glyph, size, size)
+        colours = {"frame": (64, 64, 64, 255), "door": (160, 96, 40, 255),
+                   "arrow": (0, 128, 0, 255)}
+        wrong = []
+        with open(os.path.join(os.path.dirname(texts), "..", "vcl", "close_glyph_probes.txt")) as f:
+            for line in f:
+                if line.startswith("#") or not line.strip():
+                    continue
+                scale, x, y, part, *what = line.split()
+                if int(scale) != ratio:
+                    continue
+                at = 4 * (int(y) * size + int(x))
+                shown = tuple(rgba[at:at + 4])
+                if shown != colours.get(part, shown[:3] + (0,)):
+                    wrong.append(f"({x}, {y}) {' '.join(what)}: {shown}")
+        check("the exit button's glyph as its geometry puts it", [], wrong)
+
+    def fields(*texts):
+        chain = act(d)
+        for e, t in zip(edits, texts):
+            chain.click(e).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(t)
+        chain.perform()
+
+    # Left of the panel, where the canvas shows whole, as on the desktop.
+    seen = [device(455, ratio), device(255, ratio)]
+
+    def shows(name):
+        """Whether the canvas comes to show the oracle's picture name,
+        and else how many pixels differ."""
+        w, h, want = read_ppm(f"{pictures}/{name}.ppm")
+        want = crop(w, want, 0, 0, *seen)
+        if shows_rgb(d, canvas, *seen, want):
+            return "0 pixels differ"
+        return f"{differing(want, canvas_rgb(d, canvas, 0, 0, *seen))} pixels differ"
+
+    with open(clicks) as table:
+        for line in table:
+            row = line.split()
+            if not row or row[0].startswith("#"):
+                continue
+            fields(*row[1:5])
+            act(d).click(clip).perform()
+            check(f"click {row[0]}: the oracle's picture", "0 pixels differ", shows(row[0]))
+
+    # A bad field, typed and pasted: the box, within the page, its text
+    # ending as the layer's; the field keeps its text; Escape, then Enter
+    # dismiss it and the program goes on.
+    for how, key in (("typed", Keys.ESCAPE), ("pasted", Keys.ENTER)):
+        bad = "abc" if how == "typed" else "<b>1</b>&amp;"
+        if how == "typed":
+            fields(bad, "1", "9", "3")
+        else:
+            act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
+                .key_up(Keys.CONTROL).perform()
+            d.execute_cdp_cmd("Input.insertText", {"text": bad})
+        act(d).click(clip).perform()
+        text = dialog_text(d)
+        check(f"{how} bad text: the error box", True, bool(text))
+        if not text:
+            continue
+        check(f"{how} bad text: the box's message", True,
+              text.endswith("is not a valid integer value."))
+        check(f"{how} bad text: shown literally", True, bad in text)
+        check(f"{how} bad text: the box's title", "segclip", js(
+            d, "return document.querySelector('dialog[open] .vcl-caption').textContent"))
+        inside = js(d, """
+            const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;""")
+        check(f"{how} bad text: the box within the page", True, inside)
+        if how == "typed":
+            sharp_whole(d, "dialog[open] .vcl-box-icon", ratio, "the box's icon")
+        if how == "typed" and ratio == 1:
+            # Zoomed to 200 % and back while it is open: the box follows.
+            form = box(d, window)["width"]
+            for zoom, css in ((2, (500, 350)), (1, (1000, 700))):
+                d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": css[0], "height": css[1], "deviceScaleFactor": zoom, "mobile": False})
+                check(f"the box re-scaled at {zoom * 100} %", True, bool(wait(
+                    d, "return document.querySelector('dialog[open] .vcl-box-icon').width === a[0]",
+                    32 * zoom)))
+                sharp_whole(d, "dialog[open] .vcl-box-icon", zoom, f"at {zoom * 100} %, the box's icon")
+                check(f"at {zoom * 100} %, the box centred", True, js(d, """
+                    const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+                    return Math.abs(r.left + r.right - innerWidth) <= 1
+                        && Math.abs(r.top + r.bottom - innerHeight) <= 1;"""))
+                # The program waits in the box: its form is laid out
+                # anew only after, and meanwhile keeps its size.
+                check(f"at {zoom * 100} %, the form behind the box keeps its size", form,
+                      box(d, window)["width"])
+        check(f"{how} bad text: OK has the focus", "OK",
+              js(d, "return document.activeElement.textContent"))
+        act(d).send_keys(key).perform()
+        gone = wait(d, NO_DIALOG)
+        check(f"{how} bad text: {'Escape' if how == 'typed' else 'Enter'} dismisses the box",
+              True, bool(gone))
+        check(f"{how} bad text: the field intact", bad, js(d, f"return {FIRST_EDIT}.value"))
+
+    # Each hostile text pasted through the clipboard over the field's
+    # text, by Ctrl+V; clicked, the box shows the text as the field
+    # holds it, markup as it is, every line within the box; Enter
+    # dismisses it. Beyond ratio 1, the short texts alone.
+    fields("9", "1", "9", "3")
+    d.execute_cdp_cmd("Browser.grantPermissions",
+                      {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    for name, text, want, _ in table_texts(texts):
+        if ratio != 1 and len(text) > 100:
+            continue
+        act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
+            .key_up(Keys.CONTROL).perform()
+        written = d.execute_async_script(
+            "const [t, done] = arguments;"
+            " navigator.clipboard.writeText(t).then(() => done(''), e => done(String(e)))", text)
+        if written:
+            check(f"{name}: on the clipboard", "", written)
+            continue
+        if want is None:
+            want = js(d, f"return {FIRST_EDIT}.value")
+        act(d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        wait(d, f"return {FIRST_EDIT}.value === a[0]", want)
+        got = js(d, f"return {FIRST_EDIT}.value")
+        at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
+        check(f"{name}: pasted, the field holds the row's text", "the row's",
+              "the row's" if got == want else
+              f"{len(got)} characters, not {len(want)}, from {at} on {got[at:at + 20]!r}")
+        if re.fullmatch(r"[-+]?[0-9]{1,9}", got):
+            continue  # a whole number, which the clicks table covers
+        act(d).click(clip).perform()
+        lines = wait(d, BOX_LINES)
+        if not lines:
+            check(f"{name}: the error box", True, False)
             return
-        check("page title", "Кирус-Бек", d.title)
-        check("page language", "ru", d.execute_script("return document.documentElement.lang"))
-        canvas = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
-        window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
-        # Centred in the page, frame and all (the page is 1000 × 700).
-        at = box(d, window)
-        outer = [round(at["width"] * ratio), round(at["height"] * ratio)]
-        check("centred in the page", [(round(1000 * ratio) - outer[0]) // 2,
-                                      (round(700 * ratio) - outer[1]) // 2],
-              [round(at["x"] * ratio), round(at["y"] * ratio)])
-        check("canvas in device pixels", [device(631, ratio), device(255, ratio)],
-              [canvas.get_property("width"), canvas.get_property("height")])
-        edits = d.find_elements(By.CSS_SELECTOR, ".vcl-edit")
-        # The panel's edits in their place: X1, Y1, X2, Y2 from the top.
-        edits.sort(key=lambda e: box(d, e)["y"])
-        buttons = d.find_elements(By.CSS_SELECTOR, ".vcl-window .vcl-button")
-        clip = next(b for b in buttons if "Отсечь" in b.text)
-        leave = next(b for b in buttons if "Выход" in b.text)
+        shown = [t for t, _ in lines]
+        check(f"{name}: the box shows the field's text", [True, True], [
+            shows_message(shown, f"'{got}' is not a valid integer value."),
+            len(text) > 100 or "\u2026" not in "".join(shown)])
+        check(f"{name}: the box's lines within it", [],
+              [i for i, (_, inside) in enumerate(lines) if not inside])
+        check(f"{name}: no markup made of it", 0, js(
+            d, "return document.querySelectorAll('dialog[open] .vcl-box-text *:not(div)').length"))
+        check(f"{name}: the box within the page", True, js(d, """
+            const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
+            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"""))
+        act(d).send_keys(Keys.ENTER).perform()
+        gone = wait(d, NO_DIALOG)
+        check(f"{name}: Enter dismisses the box, the field intact", [True, True],
+              [bool(gone), js(d, f"return {FIRST_EDIT}.value") == got])
 
-        # The exit button's glyph, where the probes are worked out (100 %
-        # and 200 %): its pixels as the layer's geometry puts them.
-        if ratio in (1, 2):
-            size = 16 * int(ratio)
-            glyph = leave.find_element(By.CSS_SELECTOR, ".vcl-glyph")
-            rgba = base64.b64decode(d.execute_script(READ_OPAQUE, glyph, size, size))
-            colours = {"frame": (64, 64, 64, 255), "door": (160, 96, 40, 255),
-                       "arrow": (0, 128, 0, 255)}
-            wrong = []
-            with open(os.path.join(os.path.dirname(texts), "..", "vcl", "close_glyph_probes.txt")) as f:
-                for line in f:
-                    if line.startswith("#") or not line.strip():
-                        continue
-                    scale, x, y, part, *what = line.split()
-                    if int(scale) != ratio:
-                        continue
-                    at = 4 * (int(y) * size + int(x))
-                    shown = tuple(rgba[at:at + 4])
-                    if shown != colours.get(part, shown[:3] + (0,)):
-                        wrong.append(f"({x}, {y}) {' '.join(what)}: {shown}")
-            check("the exit button's glyph as its geometry puts it", [], wrong)
+    fields("-1", "1", "9", "3")
+    act(d).click(clip).perform()
+    check("after the box, the next click draws", "0 pixels differ", shows("crossing_left_right"))
+    sharp(d, canvas, *seen, ratio)
 
-        def fields(*texts):
-            for e, t in zip(edits, texts):
-                act(d).click(e).key_down(Keys.CONTROL).send_keys("a") \
-                    .key_up(Keys.CONTROL).send_keys(t).perform()
+    # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
+    # and round to the clip button; entering a field selects its text.
+    act(d).click(clip).perform()
+    order = []
+    for _ in range(6):
+        act(d).send_keys(Keys.TAB).perform()
+        order.append(js(
+            d, "const e = document.activeElement; return e.value !== undefined && e.tagName === 'INPUT'"
+            " ? 'edit@' + Math.round(e.getBoundingClientRect().top) : e.textContent"))
+    tops = [f"edit@{round(box(d, e)['y'])}" for e in edits]
+    check("Tab order", [tops[1], tops[2], tops[3], tops[0], "Выход", "Отсечь отрезок"], order)
 
-        # Left of the panel, where the canvas shows whole, as on the desktop.
-        seen = [device(455, ratio), device(255, ratio)]
+    # Three ways out, each as the exit button: the window goes, one line
+    # says so, and a reload starts the program again.
+    def ends(how):
+        ended = wait(d, ENDED)
+        check(f"{how} ends the program", True, bool(ended))
+        check(f"{how}: the window goes", 0,
+              js(d, "return document.querySelectorAll('.vcl-window').length"))
+        if ended:
+            check(f"{how}: the page says so in one line",
+                  [True, 1], ["обновите" in ended, len(ended.splitlines())])
 
-        def shows(name):
-            w, h, want = read_ppm(f"{pictures}/{name}.ppm")
-            want = crop(w, want, 0, 0, *seen)
-            return lambda d: differing(want, canvas_rgb(d, canvas, 0, 0, *seen)) == 0, want
+    def restart():
+        d.refresh()
+        return bool(wait(d, "return document.querySelector('.vcl-window:not([hidden])') !== null"))
 
-        with open(clicks) as table:
+    act(d).click(leave).perform()
+    ends("the exit button")
+    check("a reload starts it again", True, restart())
+    focus = wait(d, "return document.activeElement.textContent.includes('Отсечь')")
+    for _ in range(5):
+        if js(d, "return document.activeElement.textContent") == "Выход":
+            break
+        act(d).send_keys(Keys.TAB).perform()
+    check("Tab reaches the exit button", [True, "Выход"],
+          [bool(focus), js(d, "return document.activeElement.textContent")])
+    act(d).send_keys(Keys.SPACE).perform()
+    ends("Space on the exit button")
+    restart()
+    act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+    ends("the close box")
+
+
+# The top field, EdX1.
+FIRST_EDIT = ("Array.from(document.querySelectorAll('.vcl-edit')).reduce((p, e) =>"
+              " e.getBoundingClientRect().y < p.getBoundingClientRect().y ? e : p)")
+NO_DIALOG = "return !document.querySelector('dialog')"
+# The line the page shows once the program has ended.
+ENDED = "const e = document.querySelector('.vcl-ended'); return e && e.innerText"
+
+
+def varclip(d, site, pixels, ratio):
+    if not open_page(d, site, "varclip", ratio):
+        check("the form is shown", True, False)
+        return
+    check("page title", "Вариант 23", d.title)
+    window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
+    # At its outer Left/Top, frame included, as on the desktop.
+    check("placed at (192, 124), 563 × 339", [192, 124, 563, 339],
+          [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
+    image = q(".vcl-image")
+    # Nothing over the form's canvas there, which is the form's face.
+    face = canvas_rgb(d, q(".vcl-window .vcl-canvas"), round(108 * ratio), round(140 * ratio), 1, 1)
+    check("before a click the image area is the form's background", [0, bytes([240] * 3)],
+          [js(d, f"return {image}.width"), face])
+    button = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-button")
+    act(d).click(button).perform()
+    drawn = wait(d, f"""const c = {image};
+        if (!(c.width > 0)) return false;
+        const p = c.getContext('2d').getImageData(a[0], a[1], 1, 1).data;
+        return p[0] === 0 && p[1] === 0 && p[2] === 0;""", round(331 * ratio), round(120 * ratio))
+    check("a click draws the visible part", True, bool(drawn))
+    w, h = js(d, f"return [{image}.width, {image}.height]")
+    check("the image in device pixels", [device(529, ratio), device(249, ratio)], [w, h])
+    first = canvas_rgb(d, image, 0, 0, w, h)
+    if ratio == 1:
+        with open(pixels) as table:
             for line in table:
                 row = line.split()
                 if not row or row[0].startswith("#"):
                     continue
-                fields(*row[1:5])
-                act(d).click(clip).perform()
-                ok, want = shows(row[0])
-                got = wait(d, ok)
-                check(f"click {row[0]}: the oracle's picture", "0 pixels differ",
-                      "0 pixels differ" if got else
-                      f"{differing(want, canvas_rgb(d, canvas, 0, 0, *seen))} pixels differ")
-
-        # A bad field, typed and pasted: the box, within the page, its text
-        # ending as the layer's; the field keeps its text; Escape, then Enter
-        # dismiss it and the program goes on.
-        for how, key in (("typed", Keys.ESCAPE), ("pasted", Keys.ENTER)):
-            bad = "abc" if how == "typed" else "<b>1</b>&amp;"
-            if how == "typed":
-                fields(bad, "1", "9", "3")
-            else:
-                act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
-                    .key_up(Keys.CONTROL).perform()
-                d.execute_cdp_cmd("Input.insertText", {"text": bad})
-            act(d).click(clip).perform()
-            text = wait(d, dialog_text)
-            check(f"{how} bad text: the error box", True, bool(text))
-            if not text:
-                continue
-            check(f"{how} bad text: the box's message", True,
-                  text.endswith("is not a valid integer value."))
-            check(f"{how} bad text: shown literally", True, bad in text)
-            check(f"{how} bad text: the box's title", "segclip", d.execute_script(
-                "return document.querySelector('dialog[open] .vcl-caption').textContent"))
-            inside = d.execute_script("""
-                const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
-                return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;""")
-            check(f"{how} bad text: the box within the page", True, inside)
-            if how == "typed":
-                sharp_whole(d, "dialog[open] .vcl-box-icon", ratio, "the box's icon")
-            if how == "typed" and ratio == 1:
-                # Zoomed to 200 % and back while it is open: the box follows.
-                icon = d.find_element(By.CSS_SELECTOR, "dialog[open] .vcl-box-icon")
-                form = box(d, window)["width"]
-                for zoom, css in ((2, (500, 350)), (1, (1000, 700))):
-                    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                        "width": css[0], "height": css[1], "deviceScaleFactor": zoom, "mobile": False})
-                    check(f"the box re-scaled at {zoom * 100} %", True,
-                          bool(wait(d, lambda d: icon.get_property("width") == 32 * zoom)))
-                    sharp_whole(d, "dialog[open] .vcl-box-icon", zoom, f"at {zoom * 100} %, the box's icon")
-                    check(f"at {zoom * 100} %, the box centred", True, d.execute_script("""
-                        const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
-                        return Math.abs(r.left + r.right - innerWidth) <= 1
-                            && Math.abs(r.top + r.bottom - innerHeight) <= 1;"""))
-                    # The program waits in the box: its form is laid out
-                    # anew only after, and meanwhile keeps its size.
-                    check(f"at {zoom * 100} %, the form behind the box keeps its size", form,
-                          box(d, window)["width"])
-            check(f"{how} bad text: OK has the focus", "OK",
-                  d.execute_script("return document.activeElement.textContent"))
-            act(d).send_keys(key).perform()
-            gone = wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))
-            check(f"{how} bad text: {'Escape' if how == 'typed' else 'Enter'} dismisses the box",
-                  True, bool(gone))
-            check(f"{how} bad text: the field intact", bad, edits[0].get_property("value"))
-
-        # Each hostile text pasted through the clipboard over the field's
-        # text, by Ctrl+V; clicked, the box shows the text as the field
-        # holds it, markup as it is, every line within the box; Enter
-        # dismisses it. Beyond ratio 1, the short texts alone.
-        fields("9", "1", "9", "3")
-        d.execute_cdp_cmd("Browser.grantPermissions",
-                          {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        for name, text, want, _ in table_texts(texts):
-            if ratio != 1 and len(text) > 100:
-                continue
-            act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
-                .key_up(Keys.CONTROL).perform()
-            written = d.execute_async_script(
-                "const [t, done] = arguments;"
-                " navigator.clipboard.writeText(t).then(() => done(''), e => done(String(e)))", text)
-            if written:
-                check(f"{name}: on the clipboard", "", written)
-                continue
-            if want is None:
-                want = edits[0].get_property("value")
-            act(d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
-            wait(d, lambda d: edits[0].get_property("value") == want)
-            got = edits[0].get_property("value")
-            at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
-            check(f"{name}: pasted, the field holds the row's text", "the row's",
-                  "the row's" if got == want else
-                  f"{len(got)} characters, not {len(want)}, from {at} on {got[at:at + 20]!r}")
-            if re.fullmatch(r"[-+]?[0-9]{1,9}", got):
-                continue  # a whole number, which the clicks table covers
-            act(d).click(clip).perform()
-            lines = wait(d, lambda d: d.execute_script(BOX_LINES) or None)
-            if not lines:
-                check(f"{name}: the error box", True, False)
-                return
-            shown = [t for t, _ in lines]
-            check(f"{name}: the box shows the field's text", [True, True], [
-                shows_message(shown, f"'{got}' is not a valid integer value."),
-                len(text) > 100 or "\u2026" not in "".join(shown)])
-            check(f"{name}: the box's lines within it", [],
-                  [i for i, (_, inside) in enumerate(lines) if not inside])
-            check(f"{name}: no markup made of it", 0, d.execute_script(
-                "return document.querySelectorAll('dialog[open] .vcl-box-text *:not(div)').length"))
-            check(f"{name}: the box within the page", True, d.execute_script("""
-                const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
-                return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"""))
-            act(d).send_keys(Keys.ENTER).perform()
-            gone = wait(d, lambda d: not d.find_elements(By.CSS_SELECTOR, "dialog"))
-            check(f"{name}: Enter dismisses the box, the field intact", [True, True],
-                  [bool(gone), edits[0].get_property("value") == got])
-
-        fields("-1", "1", "9", "3")
-        act(d).click(clip).perform()
-        ok, _ = shows("crossing_left_right")
-        check("after the box, the next click draws", True, bool(wait(d, ok)))
-        sharp(d, canvas, *seen, ratio)
-
-        # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
-        # and round to the clip button; entering a field selects its text.
-        act(d).click(clip).perform()
-        order = []
-        for _ in range(6):
-            act(d).send_keys(Keys.TAB).perform()
-            order.append(d.execute_script(
-                "const a = document.activeElement; return a.value !== undefined && a.tagName === 'INPUT'"
-                " ? 'edit@' + Math.round(a.getBoundingClientRect().top) : a.textContent"))
-        tops = [f"edit@{round(box(d, e)['y'])}" for e in edits]
-        check("Tab order", [tops[1], tops[2], tops[3], tops[0], "Выход", "Отсечь отрезок"], order)
-
-        # Three ways out, each as the exit button: the window goes, one line
-        # says so, and a reload starts the program again.
-        def ends(how):
-            ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
-            check(f"{how} ends the program", True, bool(ended))
-            check(f"{how}: the window goes", 0,
-                  len(d.find_elements(By.CSS_SELECTOR, ".vcl-window")))
-            if ended:
-                check(f"{how}: the page says so in one line",
-                      [True, 1], ["обновите" in ended[0].text, len(ended[0].text.splitlines())])
-
-        def restart():
-            d.refresh()
-            return bool(wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-window:not([hidden])")))
-
-        act(d).click(leave).perform()
-        ends("the exit button")
-        check("a reload starts it again", True, restart())
-        focus = wait(d, lambda d: d.execute_script(
-            "return document.activeElement.textContent.includes('Отсечь')"))
-        for _ in range(5):
-            if d.execute_script("return document.activeElement.textContent") == "Выход":
-                break
-            act(d).send_keys(Keys.TAB).perform()
-        check("Tab reaches the exit button", [True, "Выход"],
-              [bool(focus), d.execute_script("return document.activeElement.textContent")])
-        act(d).send_keys(Keys.SPACE).perform()
-        ends("Space on the exit button")
-        restart()
-        act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
-        ends("the close box")
-    finally:
-        d.quit()
-
-
-def varclip(site, pixels, ratio):
-    d = browser(ratio)
-    try:
-        if not open_page(d, site, "varclip"):
-            check("the form is shown", True, False)
-            return
-        check("page title", "Вариант 23", d.title)
-        window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
-        # At its outer Left/Top, frame included, as on the desktop.
-        check("placed at (192, 124), 563 × 339", [192, 124, 563, 339],
-              [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
-        image = d.find_element(By.CSS_SELECTOR, ".vcl-image")
-        # Nothing over the form's canvas there, which is the form's face.
-        form = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-canvas")
-        face = canvas_rgb(d, form, round(108 * ratio), round(140 * ratio), 1, 1)
-        check("before a click the image area is the form's background", [0, bytes([240] * 3)],
-              [image.get_property("width"), face])
-        button = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-button")
-        act(d).click(button).perform()
-        drawn = wait(d, lambda d: image.get_property("width") > 0 and canvas_rgb(
-            d, image, round(331 * ratio), round(120 * ratio), 1, 1) == b"\0\0\0")
-        check("a click draws the visible part", True, bool(drawn))
-        w, h = image.get_property("width"), image.get_property("height")
-        check("the image in device pixels", [device(529, ratio), device(249, ratio)], [w, h])
-        first = canvas_rgb(d, image, 0, 0, w, h)
-        if ratio == 1:
-            with open(pixels) as table:
-                for line in table:
-                    row = line.split()
-                    if not row or row[0].startswith("#"):
-                        continue
-                    x, y = int(row[1]), int(row[2])
-                    got = ",".join(str(v) for v in first[(y * w + x) * 3:(y * w + x) * 3 + 3])
-                    check(row[0].replace("_", " "), row[3], got)
-        act(d).click(button).click(button).perform()
-        check("more clicks leave every pixel the same", 0,
-              differing(first, canvas_rgb(d, image, 0, 0, w, h)))
-        sharp(d, image, w, h, ratio)
-        sharp_whole(d, ".vcl-window .vcl-close canvas", ratio, "the close box's cross")
-        if ratio == 1:
-            # Zoomed to 200 % (the same screen, half as many CSS pixels): the
-            # form is laid out anew, the picture kept, each pixel now two by two.
-            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                              {"width": 500, "height": 350, "deviceScaleFactor": 2, "mobile": False})
-            grown = wait(d, lambda d: image.get_property("width") == 1058)
-            check("a new ratio re-scales the image", True, bool(grown))
-            if grown:
-                doubled = b"".join(first[((y // 2) * w + x // 2) * 3:((y // 2) * w + x // 2) * 3 + 3]
-                                   for y in range(2 * h) for x in range(2 * w))
-                check("the picture kept at the new ratio", 0,
-                      differing(doubled, canvas_rgb(d, image, 0, 0, 2 * w, 2 * h)))
-                check("the window keeps its place and size", [192, 124, 563, 339],
-                      [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
-        act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
-        ended = wait(d, lambda d: d.find_elements(By.CSS_SELECTOR, ".vcl-ended"))
-        check("the close box ends the program", True, bool(ended))
-    finally:
-        d.quit()
+                x, y = int(row[1]), int(row[2])
+                got = ",".join(str(v) for v in first[(y * w + x) * 3:(y * w + x) * 3 + 3])
+                check(row[0].replace("_", " "), row[3], got)
+    act(d).click(button).click(button).perform()
+    again = canvas_rgb(d, image, 0, 0, w, h)
+    check("more clicks leave every pixel the same", 0, 0 if again == first else differing(first, again))
+    sharp(d, image, w, h, ratio)
+    sharp_whole(d, ".vcl-window .vcl-close canvas", ratio, "the close box's cross")
+    if ratio == 1:
+        # Zoomed to 200 % (the same screen, half as many CSS pixels): the
+        # form is laid out anew, the picture kept, each pixel now two by two.
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 500, "height": 350, "deviceScaleFactor": 2, "mobile": False})
+        grown = wait(d, f"return {image}.width === 1058")
+        check("a new ratio re-scales the image", True, bool(grown))
+        if grown:
+            doubled = bytearray()
+            for y in range(h):
+                row = first[y * w * 3:(y + 1) * w * 3]
+                wide = bytearray(6 * w)
+                for c in range(3):
+                    wide[c::6] = wide[3 + c::6] = row[c::3]
+                doubled += wide * 2
+            shown = canvas_rgb(d, image, 0, 0, 2 * w, 2 * h)
+            check("the picture kept at the new ratio", 0,
+                  0 if shown == doubled else differing(doubled, shown))
+            check("the window keeps its place and size", [192, 124, 563, 339],
+                  [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
+    act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+    check("the close box ends the program", True, bool(wait(d, ENDED)))
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] == ["segclip"] and len(sys.argv) == 7:
-        segclip(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], float(sys.argv[6]))
-    elif sys.argv[1:2] == ["varclip"] and len(sys.argv) == 5:
-        varclip(sys.argv[2], sys.argv[3], float(sys.argv[4]))
-    else:
-        sys.exit("usage: pages.py segclip SITE PICTURES CLICKS TEXTS RATIO | varclip SITE PIXELS RATIO")
+    if len(sys.argv) != 7:
+        sys.exit("usage: pages.py SITE PICTURES CLICKS TEXTS PIXELS RATIO")
+    site, pictures, clicks, texts, pixels, ratio = sys.argv[1:6] + [float(sys.argv[6])]
+    # One browser for both pages: starting one costs more than most checks.
+    browsing = browser()
+    try:
+        program = "segclip"
+        segclip(browsing, site, pictures, clicks, texts, ratio)
+        program = "varclip"
+        varclip(browsing, site, pixels, ratio)
+    finally:
+        browsing.quit()
     print(f"{failures} failed")
     sys.exit(1 if failures else 0)
