@@ -36,8 +36,8 @@ function(clipdemo_add_fuzzer)
   target_include_directories(
     ${arg_NAME} PRIVATE $<TARGET_PROPERTY:${arg_UNDER_TEST},INTERFACE_INCLUDE_DIRECTORIES>)
   # Optimised: the Debug build's -O0 runs the oracles several times slower,
-  # and -O2 runs the same inputs in two thirds of -O1's time; the sanitizers
-  # check what they check at either level.
+  # and -O2 takes 10 to 35 % less time than -O1 for the same smoke runs; the
+  # sanitizers check what they check at either level.
   target_compile_options(${arg_NAME} PRIVATE -O2 -fsanitize=fuzzer,address,undefined
                                              -fno-sanitize-recover=all)
   target_link_options(${arg_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
