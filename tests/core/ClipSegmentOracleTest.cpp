@@ -195,9 +195,16 @@ double Expected(Fraction exact) {
 // empty intersection narrower than that rounding (a segment missing a corner by about 2^−31 of a
 // unit) may be accepted as a touch, tE = tL.
 Verdict Judge(const TClipResult& got, const ExactClip& exact) {
-    std::ostringstream why;
     if (exact.Meets()) {
         if (!got.accepted) return {"rejected, but the segment meets the window"};
+        // The texts only for a wrong result: they would cost more than the check.
+        const bool tEWithin = WithinOneUlp(got.tE, exact.lower);
+        const bool tLWithin = WithinOneUlp(got.tL, exact.upper);
+        if (tEWithin && tLWithin && got.tE == Expected(exact.lower) &&
+            got.tL == Expected(exact.upper)) {
+            return {};
+        }
+        std::ostringstream why;
         if (const auto r = WithinOneUlp(got.tE, exact.lower); !r) why << "tE: " << r.message();
         if (const auto r = WithinOneUlp(got.tL, exact.upper); !r) why << " tL: " << r.message();
         why << std::hexfloat;
@@ -216,6 +223,7 @@ Verdict Judge(const TClipResult& got, const ExactClip& exact) {
         WithinOneUlp(got.tL, exact.upper)) {
         return {.failure = {}, .touchByRounding = true};
     }
+    std::ostringstream why;
     why << std::hexfloat << "accepted with tE = " << got.tE << ", tL = " << got.tL
         << ", but the segment misses the window";
     if (!exact.missesSlab) why << " (exact tE = " << exact.lower << ", tL = " << exact.upper << ")";
@@ -238,15 +246,16 @@ TEST_P(ClipSegmentOracle, MatchesExactIntersection) {
             const ExactClip exact = ExactClipOf(P1, P2);
             for (const ClipForm& form : kClipForms) {
                 const Verdict verdict = Judge(form.clip(P1, P2), exact);
-                const std::string where = "seed " + std::to_string(seed) + ", " + kind.name + " #" +
-                                          std::to_string(i) + ", " + form.name + ": " + Text(P1) +
-                                          "–" + Text(P2);
+                const auto where = [&] {
+                    return "seed " + std::to_string(seed) + ", " + kind.name + " #" +
+                           std::to_string(i) + ", " + form.name + ": " + Text(P1) + "–" + Text(P2);
+                };
                 if (!verdict.failure.empty()) {
                     ++failures;
-                    ADD_FAILURE() << where << ": " << verdict.failure;
+                    ADD_FAILURE() << where() << ": " << verdict.failure;
                 }
                 if (verdict.touchByRounding && ++touchesByRounding == 1) {
-                    std::cout << "A near miss accepted as a touch after rounding: " << where
+                    std::cout << "A near miss accepted as a touch after rounding: " << where()
                               << " (exact tE = " << exact.lower << ", tL = " << exact.upper
                               << ")\n";
                 }

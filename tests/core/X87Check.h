@@ -73,33 +73,36 @@ inline bool OutsideDomain(long double x) {
 
 }  // namespace x87_detail
 
-// "" when the type's result agrees with the hardware's, else what differs.
+// "" when the type's result agrees with the hardware's, else how they differ.
 template <class Ours>
-std::string CompareWithHardware(const std::string& what, Ours ours, long double hardware) {
+std::string CompareWithHardware(Ours ours, long double hardware) {
     using namespace x87_detail;
     Extended result;
     try {
         result = ours();
     } catch (const std::range_error&) {
         if (OutsideDomain(hardware)) return "";
-        return what + ": threw, the hardware gives " + Describe(hardware);
+        return "threw, the hardware gives " + Describe(hardware);
     }
     const int kind = std::fpclassify(hardware);
     if ((kind == FP_NORMAL || kind == FP_ZERO) && result.parts() == PartsOf(hardware)) return "";
-    return what + ": " + Describe(result.parts()) + ", the hardware gives " + Describe(hardware);
+    return Describe(result.parts()) + ", the hardware gives " + Describe(hardware);
 }
 
 // The binary operations and the comparisons of a and b, and the negation,
 // the conversion to double, Truncated and Rounded of a, each against the
-// hardware.
+// hardware. The texts are made only for a difference: they would cost more
+// than the operations.
 inline std::string CheckAgainstHardware(Extended a, Extended b) {
     using namespace x87_detail;
     const long double ha = ToHardware(a);
     const long double hb = ToHardware(b);
-    const std::string operands = Describe(a.parts()) + ", " + Describe(b.parts());
+    const auto operands = [&] { return Describe(a.parts()) + ", " + Describe(b.parts()); };
     std::string found;
-    const auto check = [&](const std::string& what, auto ours, long double hardware) {
-        if (found.empty()) found = CompareWithHardware(what + " of " + operands, ours, hardware);
+    const auto check = [&](const char* what, auto ours, long double hardware) {
+        if (!found.empty()) return;
+        const std::string differs = CompareWithHardware(ours, hardware);
+        if (!differs.empty()) found = what + (" of " + operands()) + ": " + differs;
     };
     check(
         "sum", [&] { return a + b; }, ha + hb);
@@ -114,7 +117,7 @@ inline std::string CheckAgainstHardware(Extended a, Extended b) {
         "negation", [&] { return -a; }, -ha);
     if (!found.empty()) return found;
     if ((a < b) != (ha < hb) || (a == b) != (ha == hb) || (a > b) != (ha > hb)) {
-        return "comparison of " + operands;
+        return "comparison of " + operands();
     }
     const double ours = static_cast<double>(a);
     const double hardware = static_cast<double>(ha);
@@ -125,8 +128,8 @@ inline std::string CheckAgainstHardware(Extended a, Extended b) {
     std::memcpy(&hardwareBits, &hardware, sizeof hardware);
     if (ourBits != hardwareBits) {
         std::ostringstream out;
-        out << "double of " << operands << ": " << std::hexfloat << ours << ", the hardware gives "
-            << hardware;
+        out << "double of " << operands() << ": " << std::hexfloat << ours
+            << ", the hardware gives " << hardware;
         return out.str();
     }
     // The 64-bit range: [−2^63, 2^63).
@@ -134,9 +137,9 @@ inline std::string CheckAgainstHardware(Extended a, Extended b) {
         if (whole >= -0x1p63L && whole < 0x1p63L) return static_cast<std::int64_t>(whole);
         return std::nullopt;
     };
-    if (a.Truncated() != inRange(std::trunc(ha))) return "Truncated of " + operands;
+    if (a.Truncated() != inRange(std::trunc(ha))) return "Truncated of " + operands();
     // nearbyint rounds in the current mode, to nearest, ties to even.
-    if (a.Rounded() != inRange(std::nearbyint(ha))) return "Rounded of " + operands;
+    if (a.Rounded() != inRange(std::nearbyint(ha))) return "Rounded of " + operands();
     return "";
 }
 

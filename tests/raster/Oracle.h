@@ -18,22 +18,26 @@ namespace oracle {
 
 __extension__ using int128 = __int128;
 
-struct Offset {
-    int a;
+// The pixels of a pen of the given width, relative to the pixel it is centred
+// on, row by row: the offsets (a, b) whose centre lies within the disc.
+struct Row {
     int b;
+    int first;  // a from first to last, the disc being convex
+    int last;
 };
 
-// The pixels of a pen of the given width, relative to the pixel it is centred on.
-inline std::vector<Offset> disc(int width) {
+inline std::vector<Row> disc(int width) {
     const int w = std::max(width, 1);
     const int lo = -(w / 2);
     const int hi = lo + w - 1;
-    std::vector<Offset> out;
+    std::vector<Row> out;
     for (int b = lo; b <= hi; ++b) {
         for (int a = lo; a <= hi; ++a) {
             const std::int64_t ea = 2 * a - lo - hi;
             const std::int64_t eb = 2 * b - lo - hi;
-            if (ea * ea + eb * eb <= std::int64_t{w} * w) out.push_back({a, b});
+            if (ea * ea + eb * eb > std::int64_t{w} * w) continue;
+            if (out.empty() || out.back().b != b) out.push_back({b, a, a});
+            out.back().last = a;
         }
     }
     return out;
@@ -92,8 +96,11 @@ class Picture {
             const int128 i = du > 0 ? u - u0 : u0 - u;
             if (i < 0 || i >= n) continue;
             const raster::Point p = step_pixel(from, to, i);
-            for (const Offset o : pen)
-                set(int128{p.x} + o.a, int128{p.y} + o.b, colour);
+            for (const Row r : pen) {
+                for (int128 x = std::max<int128>(int128{p.x} + r.first, 0);
+                     x <= std::min<int128>(int128{p.x} + r.last, width_ - 1); ++x)
+                    set(x, int128{p.y} + r.b, colour);
+            }
         }
     }
 
@@ -104,20 +111,28 @@ class Picture {
         const int128 y0 = std::min(c1.y, c2.y);
         const int128 y1 = std::max(c1.y, c2.y);
         if (x0 == x1 || y0 == y1) return;
-        auto on_outline = [&](int128 x, int128 y) {
-            return x >= x0 && x < x1 && y >= y0 && y < y1 &&
-                   (x == x0 || x == x1 - 1 || y == y0 || y == y1 - 1);
-        };
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 if (x > x0 && x < x1 - 1 && y > y0 && y < y1 - 1) set(x, y, brush);
             }
         }
+        // A pixel takes the pen when the pen on some pixel of the outline
+        // covers it: for each row b of the pen, the outline's pixels
+        // x − last … x − first of row y − b.
+        const auto reaches = [&](int128 x, int128 y, Row r) {
+            const int128 row = y - r.b;
+            const int128 from = x - r.last;
+            const int128 to = x - r.first;
+            if (row < y0 || row >= y1) return false;
+            if (row == y0 || row == y1 - 1) return from < x1 && to >= x0;
+            const auto covers = [&](int128 column) { return from <= column && column <= to; };
+            return covers(x0) || covers(x1 - 1);
+        };
         const auto stamp = disc(pen_width);
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                for (const Offset o : stamp) {
-                    if (on_outline(int128{x} - o.a, int128{y} - o.b)) {
+                for (const Row r : stamp) {
+                    if (reaches(x, y, r)) {
                         set(x, y, pen);
                         break;
                     }
