@@ -25,6 +25,17 @@ x11_pause() {
     read -r -t "$1" -u "$x11_pause_fd" || true
 }
 
+# x11_has_line FILE PATTERN: a line of FILE matches PATTERN (a glob, the
+# whole line); read by this shell, with no process started, as waits poll it.
+x11_has_line() {
+    local line
+    while IFS= read -r line || [[ -n $line ]]; do
+        # shellcheck disable=SC2053 # a pattern
+        [[ $line == $2 ]] && return 0
+    done <"$1"
+    return 1
+}
+
 # x11_need TOOL...: fails at once, naming them, if any of the tools is
 # missing, rather than after a wait that cannot end.
 x11_need() {
