@@ -42,9 +42,9 @@ box() {
     "$source_program" paste CLIPBOARD "$work/text" </dev/null >"$work/owner.log" 2>&1 &
     owner=$!
     x11_owned+=("$owner")
-    x11_wait_for 10 grep -qx owner "$work/owner.log"
+    x11_wait_for 10 x11_has_line "$work/owner.log" owner
     xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a ctrl+v
-    x11_wait_for 10 grep -qx sent "$work/owner.log"
+    x11_wait_for 10 x11_has_line "$work/owner.log" sent
     xdotool mousemove --window "$win" 532 128 click 1
     x11_wait_for 10 x11_box || return 1
     local id

@@ -29,7 +29,7 @@ source_start() {
     "$source_program" "$@" >"$work/$name.log" 2>&1 </dev/null &
     x11_owned+=($!)
 }
-said() { grep -qx "$2" "$work/$1.log"; }
+said() { x11_has_line "$work/$1.log" "$2"; }
 # set_field TEXT: EdX2 holds TEXT (typed), the cursor at its end.
 set_field() {
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a BackSpace

@@ -20,8 +20,11 @@ button1=(532 128)
 bitbtn1=(524 240)
 
 # Everything runs some thirty times slower under valgrind.
-x11_start_window --within 60 valgrind --quiet --error-exitcode=9 \
-    --log-file="$work/valgrind.log" "$program" 2>"$work/stderr"
+# The program writes no code of its own to run, so only the stack's is
+# watched for changes; a block keeps one stack, where it was allocated and
+# then where it was freed, which is what a report on it shows.
+x11_start_window --within 60 valgrind --quiet --error-exitcode=9 --smc-check=stack \
+    --keep-stacktraces=alloc-then-free --log-file="$work/valgrind.log" "$program" 2>"$work/stderr"
 xdotool windowfocus --sync "$win"
 
 # paste_over FILE: FILE's text pasted over EdX2's. The owner says when it has
@@ -29,10 +32,10 @@ xdotool windowfocus --sync "$win"
 paste_over() {
     "$source_program" paste CLIPBOARD "$1" </dev/null >"$work/owner.log" 2>&1 &
     x11_owned+=($!)
-    x11_wait_for 10 grep -qx owner "$work/owner.log"
+    x11_wait_for 10 x11_has_line "$work/owner.log" owner
     click_at "${edx2[0]}"
     xdotool key ctrl+a ctrl+v
-    x11_wait_for 60 grep -qx sent "$work/owner.log"
+    x11_wait_for 60 x11_has_line "$work/owner.log" sent
 }
 click_at() { xdotool mousemove --window "$win" "$1" "${2:-${edx2[1]}}" click --delay 0 1; }
 # error_box NAME: the clip button brings up the error box; Return closes it.

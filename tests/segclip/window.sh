@@ -60,10 +60,10 @@ maroon=128,0,0 green=0,128,0 black=0,0,0
 # The client area left of the panel, where the canvas shows whole.
 canvas=455x255+0+0
 # shows NAME: the canvas on screen is the expected picture NAME.
+# Both cropped as they are read: two processes a look, not four.
 differing() {
-    import -window "$win" ppm:- | convert - -crop "$canvas" +repage "$work/now.ppm"
-    convert "$pictures/$1.ppm" -crop "$canvas" +repage "$work/want.ppm"
-    x11_differing "$work/want.ppm" "$work/now.ppm"
+    import -window "$win" -crop "$canvas" +repage "$work/now.ppm"
+    x11_differing "$pictures/$1.ppm[$canvas]" "$work/now.ppm"
 }
 shows() { [[ $(differing "$1") == 0 ]]; }
 # picture NAME CASE: the canvas comes to show CASE's picture, pixel for pixel.

@@ -8,14 +8,32 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= TZ=UTC TERM=dumb
 
 # x11_wait_for SECONDS COMMAND [ARG...]: runs COMMAND until it succeeds;
 # fails after SECONDS.
+# The clock is bash's and the pause a read that times out on a pipe nobody
+# writes to: two processes fewer a poll, which add up on a busy machine.
 x11_wait_for() {
     local seconds=$1 deadline
     shift
-    deadline=$(($(date +%s%N) + seconds * 1000000000))
+    deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
     until "$@" >/dev/null 2>&1; do
-        (($(date +%s%N) < deadline)) || return 1
-        sleep 0.02
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        x11_pause 0.02
     done
+}
+# x11_pause SECONDS: waits that long, in this shell.
+x11_pause() {
+    [[ -n ${x11_pause_fd:-} ]] || exec {x11_pause_fd}<> <(:)
+    read -r -t "$1" -u "$x11_pause_fd" || true
+}
+
+# x11_has_line FILE PATTERN: a line of FILE matches PATTERN (a glob, the
+# whole line); read by this shell, with no process started, as waits poll it.
+x11_has_line() {
+    local line
+    while IFS= read -r line || [[ -n $line ]]; do
+        # shellcheck disable=SC2053 # a pattern
+        [[ $line == $2 ]] && return 0
+    done <"$1"
+    return 1
 }
 
 # x11_need TOOL...: fails at once, naming them, if any of the tools is
@@ -260,9 +278,12 @@ x11_image_pixel() {
 }
 
 # x11_pixel WINDOW X Y: the same for the pixel at (X, Y) of the window's
-# contents.
+# contents; one process, and no copy of the whole window made.
 x11_pixel() {
-    import -window "$1" ppm:- | x11_image_pixel - "$2" "$3"
+    local text
+    text=$(import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:-)
+    [[ $text =~ 0,0:\ \(([0-9]+),([0-9]+),([0-9]+) ]] &&
+        echo "${BASH_REMATCH[1]},${BASH_REMATCH[2]},${BASH_REMATCH[3]}"
 }
 
 # x11_pixel_is X Y R,G,B: $win's pixel at (X, Y) is that colour.
