@@ -21,10 +21,9 @@ bitbtn1=(524 240)
 
 # Everything runs some thirty times slower under valgrind.
 # The program writes no code of its own to run, so only the stack's is
-# watched for changes; a block keeps one stack, where it was allocated and
-# then where it was freed, which is what a report on it shows.
+# watched for changes.
 x11_start_window --within 60 valgrind --quiet --error-exitcode=9 --smc-check=stack \
-    --keep-stacktraces=alloc-then-free --log-file="$work/valgrind.log" "$program" 2>"$work/stderr"
+    --log-file="$work/valgrind.log" "$program" 2>"$work/stderr"
 xdotool windowfocus --sync "$win"
 
 # paste_over FILE: FILE's text pasted over EdX2's. The owner says when it has
