@@ -7,20 +7,38 @@
 # start, and none of its pages are made private by relocating them. For
 # segclip that is about a tenth of its time to the first window and 600 KiB
 # of resident memory. The cost: a fix to FLTK reaches the programs only when
-# they are built again. The archive then needs the X libraries FLTK itself
-# links. FLTK::fltk_shared is the shared library, for the benchmark's floor.
+# they are built again. FLTK::fltk_shared is the shared library, for the
+# benchmark's floor.
+#
+# The X client libraries the archive needs are linked from their archives
+# too (clipdemo::x11): eleven libraries the loader no longer opens and
+# relocates before the first window. They speak the X protocol to the
+# server; fontconfig, FreeType and what they read fonts with stay shared,
+# so that a fix to a parser of files reaches the programs without a rebuild.
 find_path(FLTK_INCLUDE_DIR FL/Fl.H REQUIRED)
 find_library(FLTK_ARCHIVE NAMES libfltk.a REQUIRED)
 find_library(FLTK_SHARED_LIBRARY NAMES libfltk.so fltk REQUIRED)
-find_package(X11 REQUIRED COMPONENTS Xcursor Xext Xfixes Xft Xinerama Xrender)
+find_package(X11 REQUIRED COMPONENTS Xcursor Xext Xfixes Xft Xinerama Xrandr Xrender)
 find_package(Fontconfig REQUIRED)
+find_package(Freetype REQUIRED)
+
+# In the order they need one another.
+set(archives)
+foreach(name Xft Xcursor Xfixes Xinerama Xrandr Xrender Xext X11 xcb Xau Xdmcp)
+  find_library(CLIPDEMO_${name}_ARCHIVE NAMES lib${name}.a REQUIRED)
+  list(APPEND archives "${CLIPDEMO_${name}_ARCHIVE}")
+endforeach()
+add_library(clipdemo::x11 INTERFACE IMPORTED)
+set_target_properties(clipdemo::x11 PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${X11_INCLUDE_DIR}"
+  INTERFACE_LINK_LIBRARIES
+    "${archives};Fontconfig::Fontconfig;Freetype::Freetype;${CMAKE_DL_LIBS};m")
 
 add_library(FLTK::fltk STATIC IMPORTED)
 set_target_properties(FLTK::fltk PROPERTIES
   IMPORTED_LOCATION "${FLTK_ARCHIVE}"
   INTERFACE_INCLUDE_DIRECTORIES "${FLTK_INCLUDE_DIR}"
-  INTERFACE_LINK_LIBRARIES
-    "X11::Xft;Fontconfig::Fontconfig;X11::Xcursor;X11::Xfixes;X11::Xinerama;X11::Xrender;X11::Xext;X11::X11;${CMAKE_DL_LIBS};m")
+  INTERFACE_LINK_LIBRARIES clipdemo::x11)
 
 add_library(FLTK::fltk_shared UNKNOWN IMPORTED)
 set_target_properties(FLTK::fltk_shared PROPERTIES

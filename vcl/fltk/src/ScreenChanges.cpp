@@ -4,6 +4,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 #include <dlfcn.h>
 
 #include <cstring>
@@ -12,6 +13,8 @@ extern "C" void* RealDlopen(const char* File, int Mode) __asm__("__real_dlopen")
 extern "C" void* ToolkitDlopen(const char* File, int Mode) __asm__("__wrap_dlopen");
 extern "C" void* ToolkitDlopen(const char* File, int Mode) {
     if (File != nullptr && std::strncmp(File, "libXrandr.so", 12) == 0) return nullptr;
+    if (File != nullptr && std::strncmp(File, "libXcursor.so", 13) == 0)
+        return RealDlopen(nullptr, Mode);
     return RealDlopen(File, Mode);
 }
 extern "C" Bool ToolkitXFixesQueryExtension(Display* /*D*/, int* /*Event*/,
@@ -24,21 +27,12 @@ namespace vcl_fltk {
 
 namespace {
 
-// RRScreenChangeNotify, the first of RandR's events; RRScreenChangeNotifyMask.
-constexpr int ScreenChangeNotify = 0;
-constexpr int ScreenChangeNotifyMask = 1;
-
-using QueryExtension = Bool (*)(Display*, int*, int*);
-using SelectInput = void (*)(Display*, Window, int);
-using UpdateConfiguration = int (*)(XEvent*);
-
 int EventBase = 0;
-UpdateConfiguration Update = nullptr;
 
 int OnScreenChange(void* Event, void* /*Data*/) {
     auto* E = static_cast<XEvent*>(Event);
-    if (E->type != EventBase + ScreenChangeNotify) return 0;
-    Update(E);
+    if (E->type != EventBase + RRScreenChangeNotify) return 0;
+    XRRUpdateConfiguration(E);
     Fl::call_screen_init();
     Fl::handle(FL_SCREEN_CONFIGURATION_CHANGED, nullptr);
     return 1;
@@ -50,16 +44,9 @@ void WatchScreenChanges() {
     static bool Done = false;
     if (Done || fl_display == nullptr) return;
     Done = true;
-    void* Library = RealDlopen("libXrandr.so.2", RTLD_LAZY);
-    if (Library == nullptr) return;
-    auto Query = reinterpret_cast<QueryExtension>(dlsym(Library, "XRRQueryExtension"));
-    auto Select = reinterpret_cast<SelectInput>(dlsym(Library, "XRRSelectInput"));
-    Update = reinterpret_cast<UpdateConfiguration>(dlsym(Library, "XRRUpdateConfiguration"));
     int ErrorBase = 0;
-    if (Query == nullptr || Select == nullptr || Update == nullptr ||
-        !Query(fl_display, &EventBase, &ErrorBase))
-        return;
-    Select(fl_display, RootWindow(fl_display, fl_screen), ScreenChangeNotifyMask);
+    if (!XRRQueryExtension(fl_display, &EventBase, &ErrorBase)) return;
+    XRRSelectInput(fl_display, RootWindow(fl_display, fl_screen), RRScreenChangeNotifyMask);
     Fl::add_system_handler(OnScreenChange, nullptr);
 }
 
