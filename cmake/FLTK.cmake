@@ -22,12 +22,14 @@ find_package(X11 REQUIRED COMPONENTS Xcursor Xext Xfixes Xft Xinerama Xrandr Xre
 find_package(Fontconfig REQUIRED)
 find_package(Freetype REQUIRED)
 
-# In the order they need one another.
-set(archives)
+# In the order they need one another. The package carries each one's
+# notice (cmake/Packaging.cmake).
+set(CLIPDEMO_X11_ARCHIVES)
 foreach(name Xft Xcursor Xfixes Xinerama Xrandr Xrender Xext X11 xcb Xau Xdmcp)
   find_library(CLIPDEMO_${name}_ARCHIVE NAMES lib${name}.a REQUIRED)
-  list(APPEND archives "${CLIPDEMO_${name}_ARCHIVE}")
+  list(APPEND CLIPDEMO_X11_ARCHIVES "${CLIPDEMO_${name}_ARCHIVE}")
 endforeach()
+set(archives ${CLIPDEMO_X11_ARCHIVES})
 add_library(clipdemo::x11 INTERFACE IMPORTED)
 set_target_properties(clipdemo::x11 PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${X11_INCLUDE_DIR}"

@@ -28,6 +28,17 @@ set(CLIPDEMO_PACKAGE_CONTACT "clipdemo maintainers <maintainers@clipdemo.invalid
 # changelog compressed without a time stamp, so that a rebuild is identical.
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/clipdemo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${doc_dir})
+# The X client libraries linked into the programs: their licences ask that
+# their notices go with every copy, so each one's Debian copyright file goes
+# into linked-in/, named after the library.
+foreach(archive IN LISTS CLIPDEMO_X11_ARCHIVES)
+  execute_process(COMMAND dpkg-query -S ${archive} OUTPUT_VARIABLE owner
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  cmake_path(GET archive STEM library)
+  install(FILES /usr/share/doc/${owner}/copyright DESTINATION ${doc_dir}/linked-in
+          RENAME ${library})
+endforeach()
 find_program(GZIP gzip REQUIRED)
 add_custom_command(
   OUTPUT changelog.gz

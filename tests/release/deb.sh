@@ -29,6 +29,17 @@ expected="./usr/bin/segclip
 ./usr/share/applications/varclip.desktop
 ./usr/share/doc/clipdemo/changelog.gz
 ./usr/share/doc/clipdemo/copyright
+./usr/share/doc/clipdemo/linked-in/libX11
+./usr/share/doc/clipdemo/linked-in/libXau
+./usr/share/doc/clipdemo/linked-in/libXcursor
+./usr/share/doc/clipdemo/linked-in/libXdmcp
+./usr/share/doc/clipdemo/linked-in/libXext
+./usr/share/doc/clipdemo/linked-in/libXfixes
+./usr/share/doc/clipdemo/linked-in/libXft
+./usr/share/doc/clipdemo/linked-in/libXinerama
+./usr/share/doc/clipdemo/linked-in/libXrandr
+./usr/share/doc/clipdemo/linked-in/libXrender
+./usr/share/doc/clipdemo/linked-in/libxcb
 ./usr/share/icons/hicolor/48x48/apps/segclip.png
 ./usr/share/icons/hicolor/48x48/apps/varclip.png
 ./usr/share/icons/hicolor/scalable/apps/segclip.svg
@@ -68,8 +79,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
 
 # Depends: the libraries the binaries link, found by dpkg-shlibdeps, plus the
-# fonts; nothing a build needs. FLTK and the C++ runtime are linked in, so
-# the X libraries FLTK draws with are there and neither of those.
+# fonts; nothing a build needs. FLTK, the X client libraries and the C++
+# runtime are linked in; the font libraries are not.
 depends=$(field Depends)
 echo "Depends: $depends"
 mapfile -t deps < <(sed 's/, */\n/g' <<<"$depends")
@@ -78,10 +89,14 @@ has() {
     for d in "${deps[@]}"; do [[ $d =~ $1 ]] && return 0; done
     return 1
 }
-for lib in '^libc6( |$)' '^libx11-6( |$)' '^libxft2( |$)' '^libfontconfig1( |$)'; do
+for lib in '^libc6( |$)' '^libfontconfig1( |$)' '^libfreetype6( |$)' '^libfribidi0( |$)'; do
     has "$lib" || fail "Depends has no package matching $lib: $depends"
 done
-! has '^libfltk|^libstdc\+\+' || fail "Depends names a library linked in: $depends"
+! has '^libfltk|^libstdc\+\+|^libx' || fail "Depends names a library linked in: $depends"
+# Each library linked in has its notice, its own package's.
+for notice in "$tmp"/root/usr/share/doc/clipdemo/linked-in/*; do
+    grep -qi 'copyright' "$notice" || fail "no copyright notice in linked-in/${notice##*/}"
+done
 has '^fonts-liberation2 \| fonts-dejavu-core$' || fail "Depends lacks the fonts: $depends"
 ! has -dev || fail "Depends names a development package: $depends"
 ! has 'libasan|libubsan' || fail "Depends names a sanitizer runtime: $depends"

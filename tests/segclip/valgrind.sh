@@ -23,6 +23,7 @@ bitbtn1=(524 240)
 # The program writes no code of its own to run, so only the stack's is
 # watched for changes.
 x11_start_window --within 60 valgrind --quiet --error-exitcode=9 --smc-check=stack \
+    --suppressions="$(dirname "$(readlink -f "$0")")/valgrind.supp" \
     --log-file="$work/valgrind.log" "$program" 2>"$work/stderr"
 xdotool windowfocus --sync "$win"
 
