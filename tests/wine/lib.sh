@@ -114,7 +114,26 @@ wine_own_session() {
     export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wineboot.exe=d"
     trap wine_own_session_cleanup EXIT
     wine_copy_prefix "${CLIPDEMO_WINE_TEMPLATE:?no template prefix (CLIPDEMO_WINE_TEMPLATE)}" "$work/wine.log"
+    wine_keep_wm_state "$work/wine.log"
     wine_start_session "$1" "$work/wine.log"
+}
+
+# wine_keep_wm_state LOG: tests/wine/wm-state.py on $DISPLAY, its complaints
+# to LOG, from now until the test's end (x11_owned); returns once it watches.
+wine_keep_wm_state() {
+    local ready=
+    x11_need python3
+    rm -f "$work/wm-state.fifo"
+    mkfifo "$work/wm-state.fifo"
+    python3 "$(dirname "${BASH_SOURCE[0]}")/wm-state.py" </dev/null >"$work/wm-state.fifo" 2>>"$1" &
+    x11_owned+=($!)
+    read -r -t 10 ready <"$work/wm-state.fifo" || true
+    rm -f "$work/wm-state.fifo"
+    if [[ $ready != ready ]]; then
+        cat "$1" >&2
+        echo "wm-state.py did not start" >&2
+        return 1
+    fi
 }
 
 wine_own_session_cleanup() {
