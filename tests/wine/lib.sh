@@ -121,11 +121,14 @@ wine_own_session() {
 # wine_keep_wm_state LOG: tests/wine/wm-state.py on $DISPLAY, its complaints
 # to LOG, from now until the test's end (x11_owned); returns once it watches.
 wine_keep_wm_state() {
-    local ready=
-    x11_need python3
+    # Debian's python3, which ./dev installs: a version manager's shim
+    # found first on PATH costs more than the script does.
+    local ready= python=/usr/bin/python3
+    [[ -x $python ]] || python=python3
+    x11_need "$python"
     rm -f "$work/wm-state.fifo"
     mkfifo "$work/wm-state.fifo"
-    python3 "$(dirname "${BASH_SOURCE[0]}")/wm-state.py" </dev/null >"$work/wm-state.fifo" 2>>"$1" &
+    "$python" -I -S "$(dirname "${BASH_SOURCE[0]}")/wm-state.py" </dev/null >"$work/wm-state.fifo" 2>>"$1" &
     x11_owned+=($!)
     read -r -t 10 ready <"$work/wm-state.fifo" || true
     rm -f "$work/wm-state.fifo"

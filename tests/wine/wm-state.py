@@ -8,7 +8,6 @@ no window manager. Prints "ready" once it watches.
   wm-state.py
 """
 import ctypes
-import ctypes.util
 import sys
 
 MAP_NOTIFY = 19
@@ -29,7 +28,7 @@ class XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("map", XMapEvent), ("pad", ctypes.c_long * 24)]
 
 
-x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x11.XDefaultRootWindow.restype = ctypes.c_ulong
