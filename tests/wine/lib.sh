@@ -103,13 +103,14 @@ wine_wait_file() {
     return "$status"
 }
 
-# wine_copy_prefix TEMPLATE LOG: makes $WINEPREFIX a copy of TEMPLATE, a
-# prefix whose server has ended, and starts its persistent server, the
-# output to LOG. Far cheaper than a wineboot: the files are hard links (no
-# program writes Wine's own files), the registry files copies, as the
-# server rewrites them.
+# wine_copy_prefix TEMPLATE LOG [USER_KEYS]: makes $WINEPREFIX a copy of
+# TEMPLATE, a prefix whose server has ended, and starts its persistent
+# server, the output to LOG. Far cheaper than a wineboot: the files are hard
+# links (no program writes Wine's own files), the registry files copies, as
+# the server rewrites them. USER_KEYS, keys in the form of user.reg, go into
+# the user's registry before the server reads it, with no program run.
 wine_copy_prefix() {
-    local template=$1 log=$2 reg
+    local template=$1 log=$2 keys=${3:-} reg
     if [[ ! -f $template/.update-timestamp ]]; then
         echo "no Wine prefix in $template (did the WINE fixture run?)" >&2
         return 1
@@ -120,13 +121,15 @@ wine_copy_prefix() {
     for reg in "$template"/*.reg; do
         cp --remove-destination "$reg" "$WINEPREFIX/"
     done
+    [[ -z $keys ]] || printf '\n%s\n' "$keys" >>"$WINEPREFIX/user.reg"
     wineserver -p </dev/null >>"$log" 2>&1
 }
 
-# wine_own_session SESSION_EXE: for a test with an X server of its own
-# (x11_own_server, called first): a Wine prefix of the test's own in $work,
-# a copy of the build's template ($CLIPDEMO_WINE_TEMPLATE), and its session
-# on that server. On exit the session goes, then what x11_own_server leaves.
+# wine_own_session SESSION_EXE [USER_KEYS]: for a test with an X server of
+# its own (x11_own_server, called first): a Wine prefix of the test's own in
+# $work, a copy of the build's template ($CLIPDEMO_WINE_TEMPLATE) with
+# USER_KEYS (wine_copy_prefix), and its session on that server. On exit the
+# session goes, then what x11_own_server leaves.
 wine_own_session() {
     wine_env "$work/prefix"
     # The template's wineboot made the prefix; a copy's session needs none
@@ -134,7 +137,7 @@ wine_own_session() {
     # it is half of a session's start.
     export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wineboot.exe=d"
     trap wine_own_session_cleanup EXIT
-    wine_copy_prefix "${CLIPDEMO_WINE_TEMPLATE:?no template prefix (CLIPDEMO_WINE_TEMPLATE)}" "$work/wine.log"
+    wine_copy_prefix "${CLIPDEMO_WINE_TEMPLATE:?no template prefix (CLIPDEMO_WINE_TEMPLATE)}" "$work/wine.log" "${2:-}"
     wine_keep_wm_state "$work/wine.log"
     wine_start_session "$1" "$work/wine.log"
 }
