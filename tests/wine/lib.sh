@@ -132,10 +132,6 @@ wine_copy_prefix() {
 # session goes, then what x11_own_server leaves.
 wine_own_session() {
     wine_env "$work/prefix"
-    # The template's wineboot made the prefix; a copy's session needs none
-    # of what it does at each start (the services, the hardware's keys), and
-    # it is half of a session's start.
-    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wineboot.exe=d"
     trap wine_own_session_cleanup EXIT
     wine_copy_prefix "${CLIPDEMO_WINE_TEMPLATE:?no template prefix (CLIPDEMO_WINE_TEMPLATE)}" "$work/wine.log" "${2:-}"
     wine_keep_wm_state "$work/wine.log"
