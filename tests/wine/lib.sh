@@ -75,20 +75,42 @@ wine_start_session() {
     local session=$1 log=$2 ready=$WINEPREFIX/session.ready
     # In a session of its own: CTest must not take it for this test's child.
     setsid wine "$session" "Z:$ready" </dev/null >>"$log" 2>&1 &
-    if ! x11_wait_for 30 test -e "$ready"; then
+    if ! wine_wait_file 30 "$ready"; then
         cat "$log" >&2
         echo "$session did not start" >&2
         return 1
     fi
 }
 
-# wine_copy_prefix TEMPLATE LOG: makes $WINEPREFIX a copy of TEMPLATE, a
-# prefix whose server has ended, and starts its persistent server, the
-# output to LOG. Far cheaper than a wineboot: the files are hard links (no
-# program writes Wine's own files), the registry files copies, as the
-# server rewrites them.
+# wine_wait_file SECONDS FILE: waits until FILE exists; fails after
+# SECONDS. As x11_wait_for does, every 20 ms, but with no process started
+# for a look or a pause: a session's start is some hundred looks.
+wine_wait_file() {
+    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) pause status=0
+    # A pipe that never has data: reading it waits its timeout.
+    rm -f "$2.pause"
+    mkfifo "$2.pause"
+    exec {pause}<>"$2.pause"
+    rm -f "$2.pause"
+    until [[ -e $2 ]]; do
+        if ((${EPOCHREALTIME/./} >= deadline)); then
+            status=1
+            break
+        fi
+        read -r -t 0.02 -u "$pause" _ || true
+    done
+    exec {pause}<&-
+    return "$status"
+}
+
+# wine_copy_prefix TEMPLATE LOG [USER_KEYS]: makes $WINEPREFIX a copy of
+# TEMPLATE, a prefix whose server has ended, and starts its persistent
+# server, the output to LOG. Far cheaper than a wineboot: the files are hard
+# links (no program writes Wine's own files), the registry files copies, as
+# the server rewrites them. USER_KEYS, keys in the form of user.reg, go into
+# the user's registry before the server reads it, with no program run.
 wine_copy_prefix() {
-    local template=$1 log=$2 reg
+    local template=$1 log=$2 keys=${3:-} reg
     if [[ ! -f $template/.update-timestamp ]]; then
         echo "no Wine prefix in $template (did the WINE fixture run?)" >&2
         return 1
@@ -99,18 +121,42 @@ wine_copy_prefix() {
     for reg in "$template"/*.reg; do
         cp --remove-destination "$reg" "$WINEPREFIX/"
     done
+    [[ -z $keys ]] || printf '\n%s\n' "$keys" >>"$WINEPREFIX/user.reg"
     wineserver -p </dev/null >>"$log" 2>&1
 }
 
-# wine_own_session SESSION_EXE: for a test with an X server of its own
-# (x11_own_server, called first): a Wine prefix of the test's own in $work,
-# a copy of the build's template ($CLIPDEMO_WINE_TEMPLATE), and its session
-# on that server. On exit the session goes, then what x11_own_server leaves.
+# wine_own_session SESSION_EXE [USER_KEYS]: for a test with an X server of
+# its own (x11_own_server, called first): a Wine prefix of the test's own in
+# $work, a copy of the build's template ($CLIPDEMO_WINE_TEMPLATE) with
+# USER_KEYS (wine_copy_prefix), and its session on that server. On exit the
+# session goes, then what x11_own_server leaves.
 wine_own_session() {
     wine_env "$work/prefix"
     trap wine_own_session_cleanup EXIT
-    wine_copy_prefix "${CLIPDEMO_WINE_TEMPLATE:?no template prefix (CLIPDEMO_WINE_TEMPLATE)}" "$work/wine.log"
+    wine_copy_prefix "${CLIPDEMO_WINE_TEMPLATE:?no template prefix (CLIPDEMO_WINE_TEMPLATE)}" "$work/wine.log" "${2:-}"
+    wine_keep_wm_state "$work/wine.log"
     wine_start_session "$1" "$work/wine.log"
+}
+
+# wine_keep_wm_state LOG: tests/wine/wm-state.py on $DISPLAY, its complaints
+# to LOG, from now until the test's end (x11_owned); returns once it watches.
+wine_keep_wm_state() {
+    # Debian's python3, which ./dev installs: a version manager's shim
+    # found first on PATH costs more than the script does.
+    local ready='' python=/usr/bin/python3
+    [[ -x $python ]] || python=python3
+    x11_need "$python"
+    rm -f "$work/wm-state.fifo"
+    mkfifo "$work/wm-state.fifo"
+    "$python" -I -S "$(dirname "${BASH_SOURCE[0]}")/wm-state.py" </dev/null >"$work/wm-state.fifo" 2>>"$1" &
+    x11_owned+=($!)
+    read -r -t 10 ready <"$work/wm-state.fifo" || true
+    rm -f "$work/wm-state.fifo"
+    if [[ $ready != ready ]]; then
+        cat "$1" >&2
+        echo "wm-state.py did not start" >&2
+        return 1
+    fi
 }
 
 wine_own_session_cleanup() {

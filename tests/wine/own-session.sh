@@ -4,15 +4,16 @@
 # prefix, whose server and programs end with the test.
 #   own-session.sh [--unmanaged] TEMPLATE SESSION_EXE COMMAND [ARG...]
 # --unmanaged: Wine frames and places the windows itself, as Windows does,
-# rather than leaving them to a window manager. There is none on the test's
-# display, and a managed window's unmapping waits 2 s for one: every form
-# and box a test closes. For tests that judge the windows through the
-# system's calls only; those that look at the X windows keep the default.
+# rather than leaving them to a window manager (there is none on the test's
+# display; wm-state.py only keeps the windows' WM_STATE). For tests that
+# judge the windows through the system's calls only; those that look at
+# the X windows keep the default.
 # The command's wine.sh (the build's emulator) runs in this session.
 set -euo pipefail
-unmanaged=no
+keys=
 if [[ ${1:-} == --unmanaged ]]; then
-    unmanaged=yes
+    keys='[Software\\Wine\\X11 Driver]
+"Managed"="N"'
     shift
 fi
 usage="usage: own-session.sh [--unmanaged] TEMPLATE SESSION_EXE COMMAND [ARG...]"
@@ -27,10 +28,7 @@ source "$(dirname "$(readlink -f "$0")")/lib.sh"
 CLIPDEMO_WINE_TEMPLATE=$template
 pid=
 x11_xvfb_pid=
-wine_own_session "$session"
-if [[ $unmanaged == yes ]]; then
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$work/wine.log" 2>&1
-fi
+wine_own_session "$session" "$keys"
 export CLIPDEMO_WINE_PREFIX=$WINEPREFIX
 status=0
 "$@" || status=$?

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -163,11 +164,17 @@ void Fit(HWND Box, const std::string& Text) {
         }
         return std::max(Width, Gauge->Reach(W, Format, Within));
     };
+    // Shortening lays out candidate after candidate that begin alike: each
+    // line is measured once.
+    std::unordered_map<std::string, int> Widths;
     const auto Measure = [&](std::string_view S) {
+        const auto [Known, New] = Widths.try_emplace(std::string(S), 0);
+        if (!New) return Known->second;
         const std::wstring W = Widen(S);
         const int Width = Advance(W);
         const std::size_t Controls = BidiControls(W);
-        return Controls == 0 ? Width : Drawn(W, Width, Room(Width, Controls));
+        Known->second = Controls == 0 ? Width : Drawn(W, Width, Room(Width, Controls));
+        return Known->second;
     };
     const int FrameHeight = (Outer.bottom - Outer.top) - OldHeight;
     const TLayoutLimits Limits{

@@ -102,17 +102,20 @@ std::string LostText(HWND Static) {
     const std::vector<std::uint32_t> Roomy = Drawing(Copy, BigW, BigH);
     DestroyWindow(Copy);
     const std::uint32_t Paper = Roomy.back();
+    // The place's text is made only for the pixel that fails.
+    const auto At = [](int X, int Y) {
+        return " at (" + std::to_string(X) + ", " + std::to_string(Y) + ")";
+    };
     for (int Y = 0; Y < BigH; ++Y) {
         for (int X = 0; X < BigW; ++X) {
             const std::uint32_t P = Roomy[static_cast<std::size_t>(Y) * BigW + X];
-            const auto At = " at (" + std::to_string(X) + ", " + std::to_string(Y) + ")";
             if (X >= W || Y >= H) {
                 if (P != Paper) {
                     return "ink beyond the " + std::to_string(W) + " x " + std::to_string(H) +
-                           " text area" + At;
+                           " text area" + At(X, Y);
                 }
             } else if (P != Shown[static_cast<std::size_t>(Y) * W + X]) {
-                return "drawn otherwise than with room to spare" + At;
+                return "drawn otherwise than with room to spare" + At(X, Y);
             }
         }
     }
