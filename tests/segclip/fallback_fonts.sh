@@ -39,7 +39,10 @@ box() {
     if [[ -n $owner ]]; then kill "$owner" 2>/dev/null || true; fi
     # It says when it owns the clipboard, and when it has sent the text: the
     # click then comes after the text, as the paste ends in the loop.
-    "$source_program" paste CLIPBOARD "$work/text" </dev/null >"$work/owner.log" 2>&1 &
+    # Emptied here: a wait that looked before the owner started would read the
+    # last owner's steps.
+    : >"$work/owner.log"
+    "$source_program" paste CLIPBOARD "$work/text" </dev/null >>"$work/owner.log" 2>&1 &
     owner=$!
     x11_owned+=("$owner")
     x11_wait_for 10 x11_has_line "$work/owner.log" owner

@@ -26,7 +26,10 @@ IFS='x+' read -r _ _ win_x win_y <<<"$(x11_geometry "$win")"
 source_start() {
     local name=$1
     shift
-    "$source_program" "$@" >"$work/$name.log" 2>&1 </dev/null &
+    # Emptied here, not by the background process: a wait that looks before
+    # that one starts would read an earlier owner's steps.
+    : >"$work/$name.log"
+    "$source_program" "$@" >>"$work/$name.log" 2>&1 </dev/null &
     x11_owned+=($!)
 }
 said() { x11_has_line "$work/$1.log" "$2"; }

@@ -30,7 +30,10 @@ xdotool windowfocus --sync "$win"
 # paste_over FILE: FILE's text pasted over EdX2's. The owner says when it has
 # sent the text; what follows comes after it, as the paste ends in the loop.
 paste_over() {
-    "$source_program" paste CLIPBOARD "$1" </dev/null >"$work/owner.log" 2>&1 &
+    # Emptied here: a wait that looked before the owner started would read the
+    # last owner's steps.
+    : >"$work/owner.log"
+    "$source_program" paste CLIPBOARD "$1" </dev/null >>"$work/owner.log" 2>&1 &
     x11_owned+=($!)
     x11_wait_for 10 x11_has_line "$work/owner.log" owner
     click_at "${edx2[0]}"
