@@ -75,32 +75,12 @@ wine_start_session() {
     local session=$1 log=$2 ready=$WINEPREFIX/session.ready
     # In a session of its own: CTest must not take it for this test's child.
     setsid wine "$session" "Z:$ready" </dev/null >>"$log" 2>&1 &
-    if ! wine_wait_file 30 "$ready"; then
+    # test is the shell's own, and the wait starts no process either.
+    if ! x11_wait_for 30 test -e "$ready"; then
         cat "$log" >&2
         echo "$session did not start" >&2
         return 1
     fi
-}
-
-# wine_wait_file SECONDS FILE: waits until FILE exists; fails after
-# SECONDS. As x11_wait_for does, every 20 ms, but with no process started
-# for a look or a pause: a session's start is some hundred looks.
-wine_wait_file() {
-    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) pause status=0
-    # A pipe that never has data: reading it waits its timeout.
-    rm -f "$2.pause"
-    mkfifo "$2.pause"
-    exec {pause}<>"$2.pause"
-    rm -f "$2.pause"
-    until [[ -e $2 ]]; do
-        if ((${EPOCHREALTIME/./} >= deadline)); then
-            status=1
-            break
-        fi
-        read -r -t 0.02 -u "$pause" _ || true
-    done
-    exec {pause}<&-
-    return "$status"
 }
 
 # wine_copy_prefix TEMPLATE LOG [USER_KEYS]: makes $WINEPREFIX a copy of
