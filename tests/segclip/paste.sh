@@ -43,11 +43,14 @@ xdotool windowfocus --sync "$win"
 # takes it; it then finishes the transfer it is in, if any, and exits. None
 # is killed before the end: a paste still under way would be cut.
 own() {
-    # It says so once it owns the selection, and after each request.
-    xclip -verbose -selection "$1" "$2" </dev/null >/dev/null 2>"$work/xclip.log" &
+    # It says so once it owns the selection, and after each request. Its log
+    # is emptied here: a wait that looked before it started would read the
+    # last owner's.
+    : >"$work/xclip.log"
+    xclip -verbose -selection "$1" "$2" </dev/null >/dev/null 2>>"$work/xclip.log" &
     owner=$!
     x11_owned+=("$owner")
-    if ! x11_wait_for 10 grep -q "Waiting for selection requests" "$work/xclip.log"; then
+    if ! x11_wait_for 10 x11_has_line "$work/xclip.log" "Waiting for selection requests*"; then
         echo "FAIL xclip did not take the $1 selection in 10 s: $(cat "$work/xclip.log")"
         exit 1
     fi
@@ -75,7 +78,7 @@ owner_gone() { ! kill -0 "$owner" 2>/dev/null; }
 # program has handled its key or click, which may be after the script's
 # next step: the copy that reads the field back must not take the
 # clipboard from the owner before.
-asked() { grep -q "request number 2" "$work/xclip.log"; }
+asked() { x11_has_line "$work/xclip.log" "*request number 2*"; }
 # set_field TEXT: EdX2 holds TEXT (typed).
 set_field() {
     xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a BackSpace
