@@ -120,13 +120,18 @@ for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
 """
 
 
+def base64_of(array):
+    """The page's statements that return the bytes array as base64, a
+    slice at a time (one character a byte would build the text slowly)."""
+    return f"""let s = '';
+        for (let i = 0; i < {array}.length; i += 0x8000)
+            s += String.fromCharCode.apply(null, {array}.subarray(i, i + 0x8000));
+        return btoa(s);"""
+
+
 def canvas_rgb(d, canvas, x, y, w, h):
     """The pixels of the canvas the page's expression canvas is, as RGB rows."""
-    return base64.b64decode(js(d, RGB.replace("CANVAS", canvas) + """
-        let s = '';
-        for (let i = 0; i < rgb.length; i += 0x8000)
-            s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-        return btoa(s);""", x, y, w, h))
+    return base64.b64decode(js(d, RGB.replace("CANVAS", canvas) + base64_of("rgb"), x, y, w, h))
 
 
 def shows_rgb(d, canvas, w, h, want):
@@ -188,10 +193,7 @@ def canvas_rgba(d, canvas, w, h):
     see-through ones."""
     return base64.b64decode(js(d, f"""
         const p = ({canvas}).getContext('2d').getImageData(0, 0, a[0], a[1]).data;
-        let s = '';
-        for (let i = 0; i < p.length; i += 0x8000)
-            s += String.fromCharCode.apply(null, p.subarray(i, i + 0x8000));
-        return btoa(s);""", w, h))
+        {base64_of("p")}""", w, h))
 
 
 def page_box(d, element):
