@@ -16,37 +16,24 @@ source "$lib"
 x11_own_server
 x11_start_openbox || exit 1
 
-"$program" </dev/null 2>"$work/stderr" &
-pid=$!
-win=$(x11_find_window "$pid" varclip) || true
-if [[ -z $win ]]; then
-    echo "FAIL no window of class varclip appeared"
-    cat "$work/stderr"
-    exit 1
-fi
-framed() { [[ -n $(x11_prop "$win" _NET_FRAME_EXTENTS) ]]; }
-x11_wait_for 10 framed || true
-# outer: the client area grown by the extents, as WxH+X+Y.
-outer() {
-    local l r t b w h x y
-    IFS=', ' read -r l r t b <<<"$(x11_prop "$win" _NET_FRAME_EXTENTS)"
-    IFS='x+' read -r w h x y <<<"$(x11_geometry "$win")"
-    echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
-}
-placed() { [[ $(outer) == 563x339+192+124 ]]; }
+x11_start_window --within 10 --class varclip "$program" 2>"$work/stderr"
+# Ended with the test, as segclip's start below takes x11_pid.
+x11_owned+=("$x11_pid")
+x11_wait_for 10 x11_framed "$win" || true
+placed() { [[ $(x11_outer "$win") == 563x339+192+124 ]]; }
 if x11_wait_for 10 placed; then
     x11_check "the frame by _NET_FRAME_EXTENTS" 563x339+192+124 563x339+192+124
 else
-    x11_check "the frame by _NET_FRAME_EXTENTS" 563x339+192+124 "$(outer)"
+    x11_check "the frame by _NET_FRAME_EXTENTS" 563x339+192+124 "$(x11_outer "$win")"
 fi
-frame=$(xwininfo -id "$win" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') || true
+frame=$(x11_frame_window "$win") || true
 x11_check "the manager's frame window" 563x339+192+124 "$(x11_geometry "$frame" 2>&1)"
 ((x11_failures == 0)) || cat "$work/stderr"
 
 # What the manager's work area leaves either side of $win's frame.
 sides() {
     local w h x y
-    IFS='x+' read -r w h x y <<<"$(outer)"
+    IFS='x+' read -r w h x y <<<"$(x11_outer "$win")"
     echo "$x $((1280 - x - w)) $y $((1024 - y - h))"
 }
 # Either way to a pixel's rounding.
@@ -59,21 +46,16 @@ centred() {
 }
 # check_centred WHAT: $win's frame comes to be centred.
 check_centred() {
-    x11_wait_for 10 framed || true
+    x11_wait_for 10 x11_framed "$win" || true
     if x11_wait_for 10 centred; then
         x11_check "$1's frame centred in the work area, and within it" yes yes
     else
         x11_check "$1's frame centred in the work area, and within it" yes \
-            "no: $(outer); room left, right, above, below: $(sides)"
+            "no: $(x11_outer "$win"); room left, right, above, below: $(sides)"
     fi
 }
 if [[ -n $segclip ]]; then
-    x11_start "$segclip" 2>"$work/stderr"
-    win=$(x11_find_window "$x11_pid" segclip) || true
-    if [[ -z $win ]]; then
-        echo "FAIL no window of class segclip appeared"
-        exit 1
-    fi
+    x11_start_window --within 10 --class segclip "$segclip" 2>"$work/stderr"
     check_centred segclip
     xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a type abc
     xdotool mousemove --window "$win" 532 128 click 1

@@ -13,30 +13,16 @@ source "$(dirname "$(readlink -f "$0")")/../x11/lib.sh"
 x11_own_server
 x11_start_openbox || exit 1
 
-"$demo" </dev/null 2>"$work/stderr" &
-pid=$!
-win=$(x11_find_window "$pid" "$(basename "$demo")") || true
-if [[ -z $win ]]; then
-    echo "FAIL no window appeared"
-    cat "$work/stderr"
-    exit 1
-fi
-framed() { [[ -n $(x11_prop "$win" _NET_FRAME_EXTENTS) ]]; }
-x11_wait_for 10 framed || true
+x11_start_window --within 10 --class "$(basename "$demo")" "$demo" 2>"$work/stderr"
+x11_wait_for 10 x11_framed "$win" || true
 IFS=', ' read -r l r t b <<<"$(x11_prop "$win" _NET_FRAME_EXTENTS)"
 x11_check "a frame round the window" yes "$( ((l + r + t + b > 0)) && echo yes || echo "$l $r $t $b")"
 want="$((300 + l + r))x$((200 + t + b))+100+80"
-# outer: the client area grown by the extents, as WxH+X+Y.
-outer() {
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$(x11_geometry "$win")"
-    echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
-}
-placed() { [[ $(outer) == "$want" ]]; }
+placed() { [[ $(x11_outer "$win") == "$want" ]]; }
 x11_wait_for 10 placed || true
-x11_check "the frame's corner at (100, 80), round 300 × 200" "$want" "$(outer)"
+x11_check "the frame's corner at (100, 80), round 300 × 200" "$want" "$(x11_outer "$win")"
 x11_check "the client area" "300x200+$((100 + l))+$((80 + t))" "$(x11_geometry "$win")"
-frame=$(xwininfo -id "$win" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') || true
+frame=$(x11_frame_window "$win") || true
 x11_check "the manager's frame window" "$want" "$(x11_geometry "$frame" 2>&1)"
 ((x11_failures == 0)) || cat "$work/stderr"
 echo "$x11_failures failed"

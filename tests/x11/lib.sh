@@ -220,22 +220,30 @@ x11_start() {
     x11_pid=$!
 }
 
-# x11_start_window [--within SECONDS] COMMAND [ARG...]: x11_start, then
-# sets win to the program's first visible top-level window, waiting SECONDS
-# (default 30: a Windows program's first window has taken over 10 s on two
-# CPUs busy with many tests) for it; the test fails there if none appears,
-# showing $work/stderr if the test kept the program's there. Call it in this
-# shell, not in $(...).
+# x11_start_window [--within SECONDS] [--class CLASS] COMMAND [ARG...]:
+# x11_start, then sets win to the program's first visible top-level window
+# (of WM_CLASS CLASS, if given), waiting SECONDS (default 30: a Windows
+# program's first window has taken over 10 s on two CPUs busy with many
+# tests) for it; the test fails there if none appears, showing $work/stderr
+# if the test kept the program's there. Call it in this shell, not in $(...).
 x11_start_window() {
-    local seconds=30
+    local seconds=30 class=
     if [[ $1 == --within ]]; then
         seconds=$2
         shift 2
     fi
+    if [[ $1 == --class ]]; then
+        class=$2
+        shift 2
+    fi
     x11_start "$@"
-    win=$(x11_main_window "$x11_pid" "$seconds") || true
+    if [[ -n $class ]]; then
+        win=$(x11_find_window "$x11_pid" "$class" "$seconds") || true
+    else
+        win=$(x11_main_window "$x11_pid" "$seconds") || true
+    fi
     if [[ -z $win ]]; then
-        echo "FAIL no window of the process started appeared"
+        echo "FAIL no window${class:+ of class $class} of the process started appeared"
         if [[ -s ${work:-}/stderr ]]; then cat "$work/stderr"; fi
         exit 1
     fi
@@ -327,6 +335,24 @@ x11_image_argb() {
 x11_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
         /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}'
+}
+
+# x11_framed WINDOW: the window manager has said how wide WINDOW's frame is
+# (_NET_FRAME_EXTENTS).
+x11_framed() { [[ -n $(x11_prop "$1" _NET_FRAME_EXTENTS) ]]; }
+
+# x11_outer WINDOW: WINDOW's frame as WxH+X+Y: its client area grown by the
+# manager's _NET_FRAME_EXTENTS.
+x11_outer() {
+    local l r t b w h x y
+    IFS=', ' read -r l r t b <<<"$(x11_prop "$1" _NET_FRAME_EXTENTS)"
+    IFS='x+' read -r w h x y <<<"$(x11_geometry "$1")"
+    echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
+}
+
+# x11_frame_window WINDOW: the manager's frame window round WINDOW, its parent.
+x11_frame_window() {
+    xwininfo -id "$1" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'
 }
 
 # x11_prop WINDOW PROPERTY: prints the property's value as xprop shows it
