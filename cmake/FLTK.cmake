@@ -29,12 +29,11 @@ foreach(name Xft Xcursor Xfixes Xinerama Xrandr Xrender Xext X11 xcb Xau Xdmcp)
   find_library(CLIPDEMO_${name}_ARCHIVE NAMES lib${name}.a REQUIRED)
   list(APPEND CLIPDEMO_X11_ARCHIVES "${CLIPDEMO_${name}_ARCHIVE}")
 endforeach()
-set(archives ${CLIPDEMO_X11_ARCHIVES})
 add_library(clipdemo::x11 INTERFACE IMPORTED)
 set_target_properties(clipdemo::x11 PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${X11_INCLUDE_DIR}"
   INTERFACE_LINK_LIBRARIES
-    "${archives};Fontconfig::Fontconfig;Freetype::Freetype;${CMAKE_DL_LIBS};m")
+    "${CLIPDEMO_X11_ARCHIVES};Fontconfig::Fontconfig;Freetype::Freetype;${CMAKE_DL_LIBS};m")
 
 add_library(FLTK::fltk STATIC IMPORTED)
 set_target_properties(FLTK::fltk PROPERTIES

@@ -5,7 +5,6 @@
 #include <FL/x.H>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
-#include <dlfcn.h>
 
 #include <cstring>
 
