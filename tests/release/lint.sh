@@ -204,6 +204,10 @@ tidy)
     fi
     # One clang-tidy per file, its report printed whole and only when it fails,
     # so that parallel reports do not interleave.
+    # The tests' own code is analysed with the analyzer's shallow inlining: a
+    # deep one follows every path through GoogleTest's assertions, and took
+    # ten times as long for the same findings (a null dereference planted
+    # after a test's loops is found either way).
     check_files() {
         local ok=$1
         shift
@@ -212,6 +216,10 @@ tidy)
             build=$1 ok=$2
             shift 2
             for file; do :; done
+            case $file in
+            tests/*) set -- --extra-arg=-Xclang --extra-arg=-analyzer-config \
+                --extra-arg=-Xclang --extra-arg=mode=shallow "$@" ;;
+            esac
             if out=$(clang-tidy -p "$build" --quiet "$@" 2>&1); then
                 echo "$file" >>"$ok"
                 exit 0
