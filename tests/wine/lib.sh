@@ -69,6 +69,23 @@ wine_new_prefix() {
     fi
 }
 
+# wine_lean_boot: for $WINEPREFIX, whose server has ended, a boot that
+# starts only what the tests' programs use: Wine's services that start at
+# every boot (the mount manager, plug and play, the event log, the network
+# drivers) start when a program asks for one, and the menu builder, which
+# the tests override off anyway, is not started for nothing. Each session's
+# boot then costs about a quarter less.
+wine_lean_boot() {
+    local reg=$WINEPREFIX/system.reg
+    awk '
+        /^\[/ { service = $0 ~ /^\[System\\\\CurrentControlSet\\\\Services\\\\[^\\]*\]/
+                 run = index($0, "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\RunServices]") == 1 }
+        service && $0 == "\"Start\"=dword:00000002" { print "\"Start\"=dword:00000003"; next }
+        run && /^"winemenubuilder"=/ { next }
+        { print }
+    ' "$reg" >"$reg.new" && mv "$reg.new" "$reg"
+}
+
 # wine_start_session SESSION_EXE LOG: starts the session of $WINEPREFIX on
 # $DISPLAY, held open by SESSION_EXE (session.cpp), and waits until it is.
 wine_start_session() {
