@@ -69,12 +69,36 @@ wine_new_prefix() {
     fi
 }
 
+# wine_lean_boot: for $WINEPREFIX, whose server has ended, a boot that
+# starts only what the tests' programs use: Wine's services that start at
+# every boot (the mount manager, plug and play, the event log, the network
+# drivers) start when a program asks for one, and the menu builder, which
+# the tests override off anyway, is not started for nothing. Each session's
+# boot then costs about a quarter less.
+wine_lean_boot() {
+    local reg=$WINEPREFIX/system.reg
+    awk '
+        /^\[/ { service = $0 ~ /^\[System\\\\CurrentControlSet\\\\Services\\\\[^\\]*\]/
+                 run = index($0, "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\RunServices]") == 1 }
+        service && $0 == "\"Start\"=dword:00000002" { print "\"Start\"=dword:00000003"; next }
+        run && /^"winemenubuilder"=/ { next }
+        { print }
+    ' "$reg" >"$reg.new" && mv "$reg.new" "$reg"
+}
+
 # wine_start_session SESSION_EXE LOG: starts the session of $WINEPREFIX on
 # $DISPLAY, held open by SESSION_EXE (session.cpp), and waits until it is.
+# The program takes the densities wine_set_dpi sends it on the FIFOs
+# $WINEPREFIX/density.in and .out, which this shell holds open.
 wine_start_session() {
     local session=$1 log=$2 ready=$WINEPREFIX/session.ready
+    rm -f "$WINEPREFIX/density.in" "$WINEPREFIX/density.out"
+    mkfifo "$WINEPREFIX/density.in" "$WINEPREFIX/density.out"
+    # Read and write: opening either end alone would wait for the other.
+    exec {wine_density_in}<>"$WINEPREFIX/density.in" {wine_density_out}<>"$WINEPREFIX/density.out"
     # In a session of its own: CTest must not take it for this test's child.
-    setsid wine "$session" "Z:$ready" </dev/null >>"$log" 2>&1 &
+    setsid wine "$session" "Z:$ready" <"$WINEPREFIX/density.in" >"$WINEPREFIX/density.out" \
+        2>>"$log" &
     # test is the shell's own, and the wait starts no process either.
     if ! x11_wait_for 30 test -e "$ready"; then
         cat "$log" >&2
@@ -147,8 +171,16 @@ wine_own_session_cleanup() {
 
 # wine_set_dpi DPI: the screen's density, as the Display settings set it,
 # for every program started after.
+# Sent to the session's program (wine_start_session), which writes it as
+# reg.exe would, without a program started for each.
 wine_set_dpi() {
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    local answer=
+    printf '%s\n' "$1" >&"${wine_density_in:?no Wine session started here}"
+    read -r -t 30 answer <&"$wine_density_out" || true
+    if [[ $answer != ok ]]; then
+        echo "the Wine session did not set the density to $1 dpi (${answer:-no answer})" >&2
+        return 1
+    fi
 }
 
 # wine_box_facts TITLE FILE: what the system says of the message box titled

@@ -18,13 +18,14 @@ source "$(dirname "$(readlink -f "$0")")/lib.sh"
 
 # The template is made anew when Wine or the way it is made changed; the
 # tests only ever copy it. Its server ends once wineboot is done, writing
-# the registry out.
+# the registry out, which is then made to boot lean.
 here=$(dirname "$(readlink -f "$0")")
 key=$({ wine --version 2>/dev/null; cat "$here/lib.sh" "$0"; } | sha256sum | cut -d' ' -f1)
 wine_env "$template"
 if [[ $(cat "$template/.clipdemo-key" 2>/dev/null) != "$key" ]]; then
     wine_new_prefix "$template.log" || exit 1
     wine_server_stop
+    wine_lean_boot
     echo "$key" >"$template/.clipdemo-key"
 fi
 
