@@ -178,9 +178,13 @@ def differing(a, b):
         abs(len(a) - len(b)) // 3
 
 
-def screen_rgb(d):
-    """The page as it reached the screen, in device pixels: width, height, RGB."""
-    png = base64.b64decode(d("Page.captureScreenshot", {"format": "png"})["data"])
+def screen_rgb(d, x, y, w, h, ratio):
+    """The page as it reached the screen in the device pixels (x, y, w, h):
+    width, height, RGB. Only that part is copied out and encoded, the
+    clip in CSS pixels on the device's grid, so not resampled."""
+    png = base64.b64decode(d("Page.captureScreenshot", {
+        "format": "png", "optimizeForSpeed": True,
+        "clip": {"x": x / ratio, "y": y / ratio, "width": w / ratio, "height": h / ratio, "scale": 1}})["data"])
     ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
                          capture_output=True, check=True).stdout
     return parse_ppm(ppm)
@@ -206,8 +210,9 @@ def on_screen(d, canvas, w, h, ratio):
     one to one, on the device's grid."""
     rgba = canvas_rgba(d, canvas, w, h)
     at = page_box(d, canvas)
-    sw, _, screen = screen_rgb(d)
-    shown = crop(sw, screen, round(at["x"] * ratio), round(at["y"] * ratio), w, h)
+    sw, sh, shown = screen_rgb(d, round(at["x"] * ratio), round(at["y"] * ratio), w, h, ratio)
+    if (sw, sh) != (w, h):
+        return w * h
     rgb = bytearray(3 * w * h)
     for c in range(3):
         rgb[c::3] = rgba[c::4]
