@@ -13,12 +13,12 @@
 #   pages.py SITE PICTURES CLICKS TEXTS PIXELS RATIO
 #     both pages at devicePixelRatio RATIO, one after the other in one browser
 import base64
+import hashlib
 import json
 import os
 import re
 import subprocess
 import sys
-import zlib
 
 import devtools
 
@@ -63,10 +63,11 @@ def js(d, body, *args, gesture=False):
 def wait(d, condition, *args, timeout=10):
     """Waits in the page until condition, a function body of a, returns a
     true value; that value, or None after the timeout. One call: the page
-    tries again each 10 ms, nothing crossing to the test meanwhile."""
-    return js(d, f"""const test = () => {{ {condition} }};
+    tries again each 10 ms, nothing crossing to the test meanwhile; the
+    condition may await."""
+    return js(d, f"""const test = async () => {{ {condition} }};
         for (const until = performance.now() + {timeout * 1000}; ;) {{
-            const v = test();
+            const v = await test();
             if (v || performance.now() > until) return v || null;
             await new Promise(r => setTimeout(r, 10));
         }}""", *args)
@@ -132,22 +133,19 @@ def canvas_rgb(d, canvas, x, y, w, h):
     return base64.b64decode(js(d, RGB.replace("CANVAS", canvas) + base64_of("rgb"), x, y, w, h))
 
 
+# The SHA-256 of those rows, in hex.
+DIGEST = RGB + """
+const sum = new Uint8Array(await crypto.subtle.digest('SHA-256', rgb));
+const digest = Array.from(sum, b => b.toString(16).padStart(2, '0')).join('');
+"""
+
+
 def shows_rgb(d, canvas, w, h, want):
     """Waits until the canvas's (0, 0, w, h) holds the RGB rows want; whether
-    it does. The page compares their CRC-32 at each try, then the pixels are
-    read out once and compared whole."""
-    js_crc = RGB.replace("CANVAS", canvas) + """
-        const table = new Int32Array(256);
-        for (let n = 0; n < 256; n++) {
-            let c = n;
-            for (let k = 0; k < 8; k++) c = (c >>> 1) ^ (0xEDB88320 & -(c & 1));
-            table[n] = c;
-        }
-        let crc = -1;
-        for (let i = 0; i < rgb.length; i++) crc = (crc >>> 8) ^ table[(crc ^ rgb[i]) & 255];
-        return ((crc ^ -1) >>> 0) === a[4];"""
-    wait(d, js_crc, 0, 0, w, h, zlib.crc32(want))
-    return canvas_rgb(d, canvas, 0, 0, w, h) == want
+    it does. The page compares the rows' SHA-256 with want's at each try:
+    the pixels cross to the test only where they differ."""
+    return bool(wait(d, DIGEST.replace("CANVAS", canvas) + "return digest === a[4];",
+                     0, 0, w, h, hashlib.sha256(want).hexdigest()))
 
 
 def read_ppm(path):
@@ -559,8 +557,10 @@ def varclip(d, site, pixels, ratio):
                 check(row[0].replace("_", " "), row[3], got)
     click(d, button)
     click(d, button)
-    again = canvas_rgb(d, image, 0, 0, w, h)
-    check("more clicks leave every pixel the same", 0, 0 if again == first else differing(first, again))
+    same = js(d, DIGEST.replace("CANVAS", image) + "return digest;", 0, 0, w, h) \
+        == hashlib.sha256(first).hexdigest()
+    check("more clicks leave every pixel the same", 0,
+          0 if same else differing(first, canvas_rgb(d, image, 0, 0, w, h)))
     sharp(d, image, w, h, ratio)
     sharp_whole(d, ".vcl-window .vcl-close canvas", ratio, "the close box's cross")
     if ratio == 1:
