@@ -206,16 +206,16 @@ def on_screen(d, canvas, w, h, ratio):
     """How many of the canvas's opaque pixels in (0, 0, w, h) differ on the
     screen at its layout box in device pixels: none where the bitmap is shown
     one to one, on the device's grid."""
-    rgba = canvas_rgba(d, canvas, w, h)
     at = page_box(d, canvas)
     sw, sh, shown = screen_rgb(d, round(at["x"] * ratio), round(at["y"] * ratio), w, h, ratio)
     if (sw, sh) != (w, h):
         return w * h
-    rgb = bytearray(3 * w * h)
-    for c in range(3):
-        rgb[c::3] = rgba[c::4]
-    if rgba[3::4] == b"\xff" * (w * h) and rgb == shown:
+    # Opaque throughout, the canvas is shown if its digest is the screen's.
+    if js(d, DIGEST.replace("CANVAS", canvas) + """
+            for (let i = 3; i < d.length; i += 4) if (d[i] !== 255) return null;
+            return digest;""", 0, 0, w, h) == hashlib.sha256(shown).hexdigest():
         return 0
+    rgba = canvas_rgba(d, canvas, w, h)
     return sum(1 for p in range(w * h)
                if rgba[4 * p + 3] == 255 and rgba[4 * p:4 * p + 3] != shown[3 * p:3 * p + 3])
 
