@@ -7,6 +7,7 @@ import fcntl
 import json
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -54,7 +55,7 @@ class Page:
             ["/usr/bin/chromium", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
              *args, "about:blank"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            pass_fds=(3, 4), preexec_fn=on_fds_3_and_4)
+            pass_fds=(3, 4), preexec_fn=on_fds_3_and_4, start_new_session=True)
         os.close(to_browser)
         os.close(from_browser)
         self.commands = os.fdopen(commands, "wb", buffering=0)
@@ -155,13 +156,11 @@ class Page:
             self.press(c)
 
     def quit(self):
+        """Ends the browser and every process it started, at once: the
+        profile is thrown away, so nothing need be saved."""
         try:
-            self.browser("Browser.close")
-        except (EOFError, OSError, RuntimeError):
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
             pass
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
