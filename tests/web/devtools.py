@@ -3,6 +3,7 @@
 # fd 4, each a JSON text ended by a NUL byte), one page attached. No driver
 # process between: through one, each command cost the browser several
 # times as much, and the driver as much again.
+import ctypes
 import fcntl
 import json
 import os
@@ -10,6 +11,8 @@ import shutil
 import signal
 import subprocess
 import tempfile
+
+PR_SET_PDEATHSIG = 1
 
 # Modifier bits of Input.dispatchKeyEvent.
 CONTROL = 2
@@ -45,6 +48,9 @@ class Page:
         replies, from_browser = os.pipe()
 
         def on_fds_3_and_4():
+            # Gone with the test, even where it is killed: its own session
+            # keeps it out of the signals the test's group is sent.
+            ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
             # Out of the way of 3 and 4 first: a pipe's end may be one of them.
             r = fcntl.fcntl(to_browser, fcntl.F_DUPFD, 10)
             w = fcntl.fcntl(from_browser, fcntl.F_DUPFD, 10)
