@@ -1,15 +1,15 @@
 #!/usr/bin/python3
 # The web pages in Debian's headless Chromium, opened from disk and driven
 # over the DevTools protocol with real input (the browser's mouse and key
-# events; pasting is Input.insertText, or Ctrl+V), from the
-# same tables as the X11 and Wine tests: segclip's clicks checked in the
-# canvas's pixels against the oracle's pictures at the page's scale, a bad
-# field's error box and its keys, Tab order, the exit button (clicked, and
-# with Space) and the close box; varclip's picture and its close box; the
-# screen's pixels against the canvases'; the hostile texts pasted through
-# the clipboard (Ctrl+V), each field's text then what a browser's field
-# holds, its error box showing it literally. Every wait is on a condition,
-# with a timeout, and made in the page.
+# events; pasting is Input.insertText), from the same tables as the X11 and
+# Wine tests: segclip's clicks checked in the canvas's pixels against the
+# oracle's pictures at the page's scale, a bad field's error box and its
+# keys, Tab order, the exit button (clicked, and with Space) and the close
+# box; varclip's picture and its close box; the screen's pixels against the
+# canvases'; the hostile texts pasted through the clipboard (Ctrl+V), each
+# field's text then what a browser's field holds, its error box showing it
+# literally. Every wait is on a condition, with a timeout, and made in the
+# page.
 #   pages.py SITE PICTURES CLICKS TEXTS PIXELS RATIO
 #     both pages at devicePixelRatio RATIO, one after the other in one browser
 import base64
