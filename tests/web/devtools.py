@@ -7,6 +7,7 @@ import ctypes
 import fcntl
 import json
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -77,8 +78,12 @@ class Page:
         self.browser("Target.setDiscoverTargets", {"discover": False})
         self("Page.enable")
 
-    def _read(self):
+    def _read(self, timeout=60):
+        """The browser's next message; a browser silent for timeout seconds
+        is taken for hung (a page's own waits are far shorter)."""
         while b"\0" not in self.pending:
+            if not select.select([self.replies], [], [], timeout)[0]:
+                raise TimeoutError(f"the browser said nothing for {timeout} s")
             chunk = self.replies.read(1 << 20)
             if not chunk:
                 raise EOFError("the browser has gone")
