@@ -49,8 +49,8 @@ class Page:
         replies, from_browser = os.pipe()
 
         def on_fds_3_and_4():
-            # Gone with the test, even where it is killed: its own session
-            # keeps it out of the signals the test's group is sent.
+            # Killed with the test, however the test ends: in a session of
+            # its own, it is out of the group a timeout's signal goes to.
             ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
             # Out of the way of 3 and 4 first: a pipe's end may be one of them.
             r = fcntl.fcntl(to_browser, fcntl.F_DUPFD, 10)
