@@ -32,22 +32,24 @@ return '<!doctype html>' + html.outerHTML;
 
 
 def first_frame(d, url):
-    d.get(url)
-    return pages.wait(d, lambda d: d.execute_script("return window.firstFormFrame"), 30)
+    d.load(url)
+    return pages.wait(d, "return window.firstFormFrame", timeout=30)
 
 
 def main():
     site = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    d = pages.browser(1)
-    d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+    d = pages.browser()
+    d("Emulation.setDeviceMetricsOverride",
+      {"width": 1000, "height": 700, "deviceScaleFactor": 1, "mobile": False})
+    d("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
     try:
         with tempfile.TemporaryDirectory() as work:
             for name in ("segclip", "varclip"):
                 first_frame(d, f"file://{site}/{name}.html")
                 static = os.path.join(work, f"{name}-static.html")
                 with open(static, "w", encoding="utf-8") as f:
-                    f.write(d.execute_script(SNAPSHOT))
+                    f.write(pages.js(d, SNAPSHOT))
                 program, floor = [], []
                 for _ in range(rounds):
                     program.append(first_frame(d, f"file://{site}/{name}.html"))

@@ -1,30 +1,26 @@
 #!/usr/bin/python3
 # The web pages in Debian's headless Chromium, opened from disk and driven
-# with real input (WebDriver's actions are the browser's mouse and key
-# events; pasting is the DevTools protocol's Input.insertText), from the
-# same tables as the X11 and Wine tests: segclip's clicks checked in the
-# canvas's pixels against the oracle's pictures at the page's scale, a bad
-# field's error box and its keys, Tab order, the exit button (clicked, and
-# with Space) and the close box; varclip's picture and its close box; the
-# screen's pixels against the canvases'; the hostile texts pasted through
-# the clipboard (Ctrl+V), each field's text then what a browser's field
-# holds, its error box showing it literally. Every wait is on a condition,
-# with a timeout, and made in the page.
+# over the DevTools protocol with real input (the browser's mouse and key
+# events; pasting is Input.insertText), from the same tables as the X11 and
+# Wine tests: segclip's clicks checked in the canvas's pixels against the
+# oracle's pictures at the page's scale, a bad field's error box and its
+# keys, Tab order, the exit button (clicked, and with Space) and the close
+# box; varclip's picture and its close box; the screen's pixels against the
+# canvases'; the hostile texts pasted through the clipboard (Ctrl+V), each
+# field's text then what a browser's field holds, its error box showing it
+# literally. Every wait is on a condition, with a timeout, and made in the
+# page.
 #   pages.py SITE PICTURES CLICKS TEXTS PIXELS RATIO
 #     both pages at devicePixelRatio RATIO, one after the other in one browser
 import base64
+import hashlib
 import json
 import os
 import re
 import subprocess
 import sys
-import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+import devtools
 
 failures = 0
 
@@ -47,27 +43,18 @@ def device(v, ratio):
 
 
 def browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for a in ["--headless=new", "--no-sandbox", "--window-size=1024,768", "--lang=ru",
-              "--disable-gpu", "--force-color-profile=srgb"]:
-        options.add_argument(a)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return devtools.Page(["--headless=new", "--no-sandbox", "--window-size=1024,768", "--lang=ru",
+                          "--disable-gpu", "--force-color-profile=srgb", "--no-first-run",
+                          "--disable-background-networking", "--disable-default-apps",
+                          "--disable-sync", "--password-store=basic", "--use-mock-keychain"])
 
 
-def act(d):
-    """Real input events, the pointer jumping to where it acts: WebDriver
-    would move it there over a quarter of a second."""
-    return ActionChains(d, duration=0)
-
-
-def js(d, body, *args):
+def js(d, body, *args, gesture=False):
     """Runs body, an async function's, in the page with its arguments as a;
-    its value. Through the DevTools protocol: a WebDriver script costs the
-    browser several times as much."""
-    r = d.execute_cdp_cmd("Runtime.evaluate", {
+    its value; with gesture, as if the user had acted."""
+    r = d("Runtime.evaluate", {
         "expression": f"(async (...a) => {{ {body} }})(...{json.dumps(args)})",
-        "awaitPromise": True, "returnByValue": True})
+        "awaitPromise": True, "returnByValue": True, "userGesture": gesture})
     if "exceptionDetails" in r:
         raise RuntimeError(f"in the page: {r['exceptionDetails']}")
     return r["result"].get("value")
@@ -76,10 +63,11 @@ def js(d, body, *args):
 def wait(d, condition, *args, timeout=10):
     """Waits in the page until condition, a function body of a, returns a
     true value; that value, or None after the timeout. One call: the page
-    tries again each 10 ms, nothing crossing to the test meanwhile."""
-    return js(d, f"""const test = () => {{ {condition} }};
+    tries again each 10 ms, nothing crossing to the test meanwhile; the
+    condition may await."""
+    return js(d, f"""const test = async () => {{ {condition} }};
         for (const until = performance.now() + {timeout * 1000}; ;) {{
-            const v = test();
+            const v = await test();
             if (v || performance.now() > until) return v || null;
             await new Promise(r => setTimeout(r, 10));
         }}""", *args)
@@ -90,18 +78,29 @@ def q(css):
     return f"document.querySelector({json.dumps(css)})"
 
 
-def box(d, el):
-    """The element's box in the page's CSS pixels (WebDriver's rect leaves
-    out the transforms of the element's ancestors)."""
-    return d.execute_script("const r = arguments[0].getBoundingClientRect();"
-                            " return {x: r.x, y: r.y, width: r.width, height: r.height}", el)
+def click(d, element):
+    """A click in the middle of the page's expression element, scrolled
+    into view first where it is not, as WebDriver scrolls it."""
+    x, y = js(d, f"""const e = {element};
+        const middle = r => [r.x + r.width / 2, r.y + r.height / 2];
+        const [x, y] = middle(e.getBoundingClientRect());
+        if (x < 0 || y < 0 || x >= innerWidth || y >= innerHeight)
+            e.scrollIntoView({{block: 'end', inline: 'nearest'}});
+        return middle(e.getBoundingClientRect());""")
+    d.mouse_click(x, y)
+
+
+def select_all(d, element):
+    """A click in the field the page's expression element is, then Ctrl+A."""
+    click(d, element)
+    d.control("a")
 
 
 def open_page(d, site, name, ratio):
     """Opens the page at the ratio, the page 1000 × 700 CSS pixels."""
-    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                      {"width": 1000, "height": 700, "deviceScaleFactor": ratio, "mobile": False})
-    d.get(f"file://{site}/{name}.html")
+    d("Emulation.setDeviceMetricsOverride",
+      {"width": 1000, "height": 700, "deviceScaleFactor": ratio, "mobile": False})
+    d.load(f"file://{site}/{name}.html")
     shown = wait(d, "return document.querySelector('.vcl-window:not([hidden])') !== null")
     # One file: the module, the styles and the icon are inside it.
     check(f"{name}: nothing fetched", [], js(
@@ -134,22 +133,19 @@ def canvas_rgb(d, canvas, x, y, w, h):
     return base64.b64decode(js(d, RGB.replace("CANVAS", canvas) + base64_of("rgb"), x, y, w, h))
 
 
+# The SHA-256 of those rows, in hex.
+DIGEST = RGB + """
+const sum = new Uint8Array(await crypto.subtle.digest('SHA-256', rgb));
+const digest = Array.from(sum, b => b.toString(16).padStart(2, '0')).join('');
+"""
+
+
 def shows_rgb(d, canvas, w, h, want):
     """Waits until the canvas's (0, 0, w, h) holds the RGB rows want; whether
-    it does. The page compares their CRC-32 at each try, then the pixels are
-    read out once and compared whole."""
-    js_crc = RGB.replace("CANVAS", canvas) + """
-        const table = new Int32Array(256);
-        for (let n = 0; n < 256; n++) {
-            let c = n;
-            for (let k = 0; k < 8; k++) c = (c >>> 1) ^ (0xEDB88320 & -(c & 1));
-            table[n] = c;
-        }
-        let crc = -1;
-        for (let i = 0; i < rgb.length; i++) crc = (crc >>> 8) ^ table[(crc ^ rgb[i]) & 255];
-        return ((crc ^ -1) >>> 0) === a[4];"""
-    wait(d, js_crc, 0, 0, w, h, zlib.crc32(want))
-    return canvas_rgb(d, canvas, 0, 0, w, h) == want
+    it does. The page compares the rows' SHA-256 with want's at each try:
+    the pixels cross to the test only where they differ."""
+    return bool(wait(d, DIGEST.replace("CANVAS", canvas) + "return digest === a[4];",
+                     0, 0, w, h, hashlib.sha256(want).hexdigest()))
 
 
 def read_ppm(path):
@@ -180,9 +176,13 @@ def differing(a, b):
         abs(len(a) - len(b)) // 3
 
 
-def screen_rgb(d):
-    """The page as it reached the screen, in device pixels: width, height, RGB."""
-    png = base64.b64decode(d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"])
+def screen_rgb(d, x, y, w, h, ratio):
+    """The page as it reached the screen in the device pixels (x, y, w, h):
+    width, height, RGB. Only that part is copied out and encoded, the
+    clip in CSS pixels on the device's grid, so not resampled."""
+    png = base64.b64decode(d("Page.captureScreenshot", {
+        "format": "png", "optimizeForSpeed": True,
+        "clip": {"x": x / ratio, "y": y / ratio, "width": w / ratio, "height": h / ratio, "scale": 1}})["data"])
     ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
                          capture_output=True, check=True).stdout
     return parse_ppm(ppm)
@@ -206,15 +206,16 @@ def on_screen(d, canvas, w, h, ratio):
     """How many of the canvas's opaque pixels in (0, 0, w, h) differ on the
     screen at its layout box in device pixels: none where the bitmap is shown
     one to one, on the device's grid."""
-    rgba = canvas_rgba(d, canvas, w, h)
     at = page_box(d, canvas)
-    sw, _, screen = screen_rgb(d)
-    shown = crop(sw, screen, round(at["x"] * ratio), round(at["y"] * ratio), w, h)
-    rgb = bytearray(3 * w * h)
-    for c in range(3):
-        rgb[c::3] = rgba[c::4]
-    if rgba[3::4] == b"\xff" * (w * h) and rgb == shown:
+    sw, sh, shown = screen_rgb(d, round(at["x"] * ratio), round(at["y"] * ratio), w, h, ratio)
+    if (sw, sh) != (w, h):
+        return w * h
+    # Opaque throughout, the canvas is shown if its digest is the screen's.
+    if js(d, DIGEST.replace("CANVAS", canvas) + """
+            for (let i = 3; i < d.length; i += 4) if (d[i] !== 255) return null;
+            return digest;""", 0, 0, w, h) == hashlib.sha256(shown).hexdigest():
         return 0
+    rgba = canvas_rgba(d, canvas, w, h)
     return sum(1 for p in range(w * h)
                if rgba[4 * p + 3] == 255 and rgba[4 * p:4 * p + 3] != shown[3 * p:3 * p + 3])
 
@@ -297,24 +298,24 @@ def segclip(d, site, pictures, clicks, texts, ratio):
     if not open_page(d, site, "segclip", ratio):
         check("the form is shown", True, False)
         return
-    check("page title", "Кирус-Бек", d.title)
+    check("page title", "Кирус-Бек", js(d, "return document.title"))
     check("page language", "ru", js(d, "return document.documentElement.lang"))
     canvas = q(".vcl-window .vcl-canvas")
-    window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
+    window = q(".vcl-window")
     # Centred in the page, frame and all (the page is 1000 × 700).
-    at = box(d, window)
+    at = page_box(d, window)
     outer = [round(at["width"] * ratio), round(at["height"] * ratio)]
     check("centred in the page", [(round(1000 * ratio) - outer[0]) // 2,
                                   (round(700 * ratio) - outer[1]) // 2],
           [round(at["x"] * ratio), round(at["y"] * ratio)])
     check("canvas in device pixels", [device(631, ratio), device(255, ratio)],
           js(d, f"return [{canvas}.width, {canvas}.height]"))
-    edits = d.find_elements(By.CSS_SELECTOR, ".vcl-edit")
     # The panel's edits in their place: X1, Y1, X2, Y2 from the top.
-    edits.sort(key=lambda e: box(d, e)["y"])
-    buttons = d.find_elements(By.CSS_SELECTOR, ".vcl-window .vcl-button")
-    clip = next(b for b in buttons if "Отсечь" in b.text)
-    leave = next(b for b in buttons if "Выход" in b.text)
+    edits = [f"document.querySelectorAll('.vcl-edit')[{i}]" for i in js(d, """
+        const tops = Array.from(document.querySelectorAll('.vcl-edit'), e => e.getBoundingClientRect().y);
+        return tops.map((_, i) => i).sort((i, j) => tops[i] - tops[j]);""")]
+    clip, leave = (f"Array.from(document.querySelectorAll('.vcl-window .vcl-button'))"
+                   f".find(b => b.innerText.includes({json.dumps(t)}))" for t in ("Отсечь", "Выход"))
 
     # The exit button's glyph, where the probes are worked out (100 %
     # and 200 %): its pixels as the layer's geometry puts them.
@@ -340,10 +341,9 @@ def segclip(d, site, pictures, clicks, texts, ratio):
         check("the exit button's glyph as its geometry puts it", [], wrong)
 
     def fields(*texts):
-        chain = act(d)
         for e, t in zip(edits, texts):
-            chain.click(e).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(t)
-        chain.perform()
+            select_all(d, e)
+            d.type(t)
 
     # Left of the panel, where the canvas shows whole, as on the desktop.
     seen = [device(455, ratio), device(255, ratio)]
@@ -363,21 +363,20 @@ def segclip(d, site, pictures, clicks, texts, ratio):
             if not row or row[0].startswith("#"):
                 continue
             fields(*row[1:5])
-            act(d).click(clip).perform()
+            click(d, clip)
             check(f"click {row[0]}: the oracle's picture", "0 pixels differ", shows(row[0]))
 
     # A bad field, typed and pasted: the box, within the page, its text
     # ending as the layer's; the field keeps its text; Escape, then Enter
     # dismiss it and the program goes on.
-    for how, key in (("typed", Keys.ESCAPE), ("pasted", Keys.ENTER)):
+    for how, key in (("typed", "Escape"), ("pasted", "Enter")):
         bad = "abc" if how == "typed" else "<b>1</b>&amp;"
         if how == "typed":
             fields(bad, "1", "9", "3")
         else:
-            act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
-                .key_up(Keys.CONTROL).perform()
-            d.execute_cdp_cmd("Input.insertText", {"text": bad})
-        act(d).click(clip).perform()
+            select_all(d, edits[0])
+            d("Input.insertText", {"text": bad})
+        click(d, clip)
         text = dialog_text(d)
         check(f"{how} bad text: the error box", True, bool(text))
         if not text:
@@ -395,9 +394,9 @@ def segclip(d, site, pictures, clicks, texts, ratio):
             sharp_whole(d, "dialog[open] .vcl-box-icon", ratio, "the box's icon")
         if how == "typed" and ratio == 1:
             # Zoomed to 200 % and back while it is open: the box follows.
-            form = box(d, window)["width"]
+            form = page_box(d, window)["width"]
             for zoom, css in ((2, (500, 350)), (1, (1000, 700))):
-                d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                d("Emulation.setDeviceMetricsOverride", {
                     "width": css[0], "height": css[1], "deviceScaleFactor": zoom, "mobile": False})
                 check(f"the box re-scaled at {zoom * 100} %", True, bool(wait(
                     d, "return document.querySelector('dialog[open] .vcl-box-icon').width === a[0]",
@@ -410,10 +409,10 @@ def segclip(d, site, pictures, clicks, texts, ratio):
                 # The program waits in the box: its form is laid out
                 # anew only after, and meanwhile keeps its size.
                 check(f"at {zoom * 100} %, the form behind the box keeps its size", form,
-                      box(d, window)["width"])
+                      page_box(d, window)["width"])
         check(f"{how} bad text: OK has the focus", "OK",
               js(d, "return document.activeElement.textContent"))
-        act(d).send_keys(key).perform()
+        d.press(key)
         gone = wait(d, NO_DIALOG)
         check(f"{how} bad text: {'Escape' if how == 'typed' else 'Enter'} dismisses the box",
               True, bool(gone))
@@ -424,22 +423,19 @@ def segclip(d, site, pictures, clicks, texts, ratio):
     # holds it, markup as it is, every line within the box; Enter
     # dismisses it. Beyond ratio 1, the short texts alone.
     fields("9", "1", "9", "3")
-    d.execute_cdp_cmd("Browser.grantPermissions",
-                      {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    d.browser("Browser.grantPermissions",
+              {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     for name, text, want, _ in table_texts(texts):
         if ratio != 1 and len(text) > 100:
             continue
-        act(d).click(edits[0]).key_down(Keys.CONTROL).send_keys("a") \
-            .key_up(Keys.CONTROL).perform()
-        written = d.execute_async_script(
-            "const [t, done] = arguments;"
-            " navigator.clipboard.writeText(t).then(() => done(''), e => done(String(e)))", text)
+        select_all(d, edits[0])
+        written = js(d, "return navigator.clipboard.writeText(a[0]).then(() => '', e => String(e))", text)
         if written:
             check(f"{name}: on the clipboard", "", written)
             continue
         if want is None:
             want = js(d, f"return {FIRST_EDIT}.value")
-        act(d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        d.control("v")
         wait(d, f"return {FIRST_EDIT}.value === a[0]", want)
         got = js(d, f"return {FIRST_EDIT}.value")
         at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
@@ -448,7 +444,7 @@ def segclip(d, site, pictures, clicks, texts, ratio):
               f"{len(got)} characters, not {len(want)}, from {at} on {got[at:at + 20]!r}")
         if re.fullmatch(r"[-+]?[0-9]{1,9}", got):
             continue  # a whole number, which the clicks table covers
-        act(d).click(clip).perform()
+        click(d, clip)
         lines = wait(d, BOX_LINES)
         if not lines:
             check(f"{name}: the error box", True, False)
@@ -464,26 +460,26 @@ def segclip(d, site, pictures, clicks, texts, ratio):
         check(f"{name}: the box within the page", True, js(d, """
             const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
             return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"""))
-        act(d).send_keys(Keys.ENTER).perform()
+        d.press("Enter")
         gone = wait(d, NO_DIALOG)
         check(f"{name}: Enter dismisses the box, the field intact", [True, True],
               [bool(gone), js(d, f"return {FIRST_EDIT}.value") == got])
 
     fields("-1", "1", "9", "3")
-    act(d).click(clip).perform()
+    click(d, clip)
     check("after the box, the next click draws", "0 pixels differ", shows("crossing_left_right"))
     sharp(d, canvas, *seen, ratio)
 
     # Tab from the clip button: EdY1, EdX2, EdY2, EdX1, the exit button,
     # and round to the clip button; entering a field selects its text.
-    act(d).click(clip).perform()
+    click(d, clip)
     order = []
     for _ in range(6):
-        act(d).send_keys(Keys.TAB).perform()
+        d.press("Tab")
         order.append(js(
             d, "const e = document.activeElement; return e.value !== undefined && e.tagName === 'INPUT'"
             " ? 'edit@' + Math.round(e.getBoundingClientRect().top) : e.textContent"))
-    tops = [f"edit@{round(box(d, e)['y'])}" for e in edits]
+    tops = [f"edit@{round(page_box(d, e)['y'])}" for e in edits]
     check("Tab order", [tops[1], tops[2], tops[3], tops[0], "Выход", "Отсечь отрезок"], order)
 
     # Three ways out, each as the exit button: the window goes, one line
@@ -498,23 +494,23 @@ def segclip(d, site, pictures, clicks, texts, ratio):
                   [True, 1], ["обновите" in ended, len(ended.splitlines())])
 
     def restart():
-        d.refresh()
+        d.load()
         return bool(wait(d, "return document.querySelector('.vcl-window:not([hidden])') !== null"))
 
-    act(d).click(leave).perform()
+    click(d, leave)
     ends("the exit button")
     check("a reload starts it again", True, restart())
     focus = wait(d, "return document.activeElement.textContent.includes('Отсечь')")
     for _ in range(5):
         if js(d, "return document.activeElement.textContent") == "Выход":
             break
-        act(d).send_keys(Keys.TAB).perform()
+        d.press("Tab")
     check("Tab reaches the exit button", [True, "Выход"],
           [bool(focus), js(d, "return document.activeElement.textContent")])
-    act(d).send_keys(Keys.SPACE).perform()
+    d.press("Space")
     ends("Space on the exit button")
     restart()
-    act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+    click(d, q(".vcl-window .vcl-close"))
     ends("the close box")
 
 
@@ -530,18 +526,18 @@ def varclip(d, site, pixels, ratio):
     if not open_page(d, site, "varclip", ratio):
         check("the form is shown", True, False)
         return
-    check("page title", "Вариант 23", d.title)
-    window = d.find_element(By.CSS_SELECTOR, ".vcl-window")
+    check("page title", "Вариант 23", js(d, "return document.title"))
+    window = q(".vcl-window")
     # At its outer Left/Top, frame included, as on the desktop.
     check("placed at (192, 124), 563 × 339", [192, 124, 563, 339],
-          [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
+          [round(page_box(d, window)[k]) for k in ("x", "y", "width", "height")])
     image = q(".vcl-image")
     # Nothing over the form's canvas there, which is the form's face.
     face = canvas_rgb(d, q(".vcl-window .vcl-canvas"), round(108 * ratio), round(140 * ratio), 1, 1)
     check("before a click the image area is the form's background", [0, bytes([240] * 3)],
           [js(d, f"return {image}.width"), face])
-    button = d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-button")
-    act(d).click(button).perform()
+    button = q(".vcl-window .vcl-button")
+    click(d, button)
     drawn = wait(d, f"""const c = {image};
         if (!(c.width > 0)) return false;
         const p = c.getContext('2d').getImageData(a[0], a[1], 1, 1).data;
@@ -559,16 +555,19 @@ def varclip(d, site, pixels, ratio):
                 x, y = int(row[1]), int(row[2])
                 got = ",".join(str(v) for v in first[(y * w + x) * 3:(y * w + x) * 3 + 3])
                 check(row[0].replace("_", " "), row[3], got)
-    act(d).click(button).click(button).perform()
-    again = canvas_rgb(d, image, 0, 0, w, h)
-    check("more clicks leave every pixel the same", 0, 0 if again == first else differing(first, again))
+    click(d, button)
+    click(d, button)
+    same = js(d, DIGEST.replace("CANVAS", image) + "return digest;", 0, 0, w, h) \
+        == hashlib.sha256(first).hexdigest()
+    check("more clicks leave every pixel the same", 0,
+          0 if same else differing(first, canvas_rgb(d, image, 0, 0, w, h)))
     sharp(d, image, w, h, ratio)
     sharp_whole(d, ".vcl-window .vcl-close canvas", ratio, "the close box's cross")
     if ratio == 1:
         # Zoomed to 200 % (the same screen, half as many CSS pixels): the
         # form is laid out anew, the picture kept, each pixel now two by two.
-        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                          {"width": 500, "height": 350, "deviceScaleFactor": 2, "mobile": False})
+        d("Emulation.setDeviceMetricsOverride",
+          {"width": 500, "height": 350, "deviceScaleFactor": 2, "mobile": False})
         grown = wait(d, f"return {image}.width === 1058")
         check("a new ratio re-scales the image", True, bool(grown))
         if grown:
@@ -583,8 +582,8 @@ def varclip(d, site, pixels, ratio):
             check("the picture kept at the new ratio", 0,
                   0 if shown == doubled else differing(doubled, shown))
             check("the window keeps its place and size", [192, 124, 563, 339],
-                  [round(box(d, window)[k]) for k in ("x", "y", "width", "height")])
-    act(d).click(d.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-close")).perform()
+                  [round(page_box(d, window)[k]) for k in ("x", "y", "width", "height")])
+    click(d, q(".vcl-window .vcl-close"))
     check("the close box ends the program", True, bool(wait(d, ENDED)))
 
 
