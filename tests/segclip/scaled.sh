@@ -55,8 +55,8 @@ fields() {
     local -a at=(520 22 520 46 520 70 520 94)
     local i
     for i in 0 1 2 3; do
-        click_at "${at[2 * i]}" "${at[2 * i + 1]}"
-        xdotool key ctrl+a type -- "${@:i+1:1}"
+        xdotool mousemove --window "$win" "$(s "${at[2 * i]}")" "$(s "${at[2 * i + 1]}")" \
+            click --delay 0 1 key ctrl+a type -- "${@:i+1:1}"
     done
 }
 
