@@ -319,13 +319,24 @@ x11_expect_pixel() {
 # x11_pixels WINDOW X,Y...: prints the window's pixel at each point as
 # "r,g,b", one a line; one capture for all of them.
 x11_pixels() {
-    local window=$1 point x y format=
+    local window=$1
     shift
+    import -window "$window" -depth 8 -format "$(x11_pixels_format "$@")" info:
+}
+# x11_image_pixels IMAGE X,Y...: the same for an image file, in one process.
+x11_image_pixels() {
+    local image=$1
+    shift
+    convert "$image" -depth 8 -format "$(x11_pixels_format "$@")" info:
+}
+# x11_pixels_format X,Y...: ImageMagick's -format for those lines.
+x11_pixels_format() {
+    local point x y format=
     for point; do
         x=${point%,*} y=${point#*,}
         format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
     done
-    import -window "$window" -depth 8 -format "$format" info:
+    printf '%s' "$format"
 }
 
 # x11_expect_pixels NAME X Y R,G,B [NAME X Y R,G,B]...: as
