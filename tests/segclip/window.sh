@@ -61,10 +61,10 @@ maroon=128,0,0 green=0,128,0 black=0,0,0
 # The client area left of the panel, where the canvas shows whole.
 canvas=455x255+0+0
 # shows NAME: the canvas on screen is the expected picture NAME.
-# Both cropped as they are read: two processes a look, not four.
+# Both cropped as they are read, the window read by compare itself (its X
+# reader): one process a look.
 differing() {
-    import -window "$win" -crop "$canvas" +repage "$work/now.ppm"
-    x11_differing "$pictures/$1.ppm[$canvas]" "$work/now.ppm"
+    x11_differing "$pictures/$1.ppm[$canvas]" "x:$win[$canvas]"
 }
 shows() { [[ $(differing "$1") == 0 ]]; }
 # picture NAME CASE: the canvas comes to show CASE's picture, pixel for pixel.
