@@ -10,8 +10,8 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= TZ=UTC TERM=dumb
 # fails after SECONDS.
 # The clock is bash's and the pause a read that times out on a pipe nobody
 # writes to: two processes fewer a poll, which add up on a busy machine.
-# The pause grows from 20 ms to 100 ms: a long wait (a program under
-# valgrind, say) then looks a third as often, and a short one as soon.
+# The pause grows from 20 ms to about 100 ms: a long wait (a program under
+# valgrind, say) then looks about a quarter as often, a short one as soon.
 x11_wait_for() {
     local seconds=$1 deadline pause=20
     shift
