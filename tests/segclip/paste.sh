@@ -81,8 +81,9 @@ owner_gone() { ! kill -0 "$owner" 2>/dev/null; }
 asked() { x11_has_line "$work/xclip.log" "*request number 2*"; }
 # set_field TEXT: EdX2 holds TEXT (typed).
 set_field() {
-    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a BackSpace
-    [[ -z $1 ]] || xdotool type -- "$1"
+    local -a text=()
+    [[ -z $1 ]] || text=(type -- "$1")
+    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a BackSpace "${text[@]}"
 }
 alive() { kill -0 "$x11_pid" 2>/dev/null; }
 # first_line: standard input up to its first NUL or line break (LF or
@@ -106,10 +107,10 @@ check_paste() {
     case $how in
         ctrl+v | shift+insert)
             own clipboard "$file"
-            xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a "${how/insert/Insert}" ;;
+            xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a "${how/insert/Insert}" ;;
         middle)
             own primary "$file"
-            xdotool mousemove --window "$win" "${edx2[@]}" click 2 ;;
+            xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 2 ;;
     esac
     # On Linux a refused transfer in pieces never ends, and its owner never
     # says so.
@@ -206,7 +207,7 @@ paste_row small ctrl+v "small, after the refused ones"
 paste_and_click() {
     set_field 9
     own clipboard "$1"
-    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
+    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a ctrl+v
     x11_wait_for 20 asked || true
     # On Linux the paste ends in the loop: the click must come after it.
     if [[ $windows == no ]]; then
@@ -216,7 +217,7 @@ paste_and_click() {
             field_text "$work/got"
         done
     fi
-    xdotool mousemove --window "$win" "${button1[@]}" click 1
+    xdotool mousemove --window "$win" "${button1[@]}" click --delay 0 1
 }
 
 IFS=', ' read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
@@ -309,7 +310,7 @@ for row in "${clicks[@]}"; do
     fi
     if [[ $what == lines ]]; then
         paste_row "$id" ctrl+v
-        xdotool mousemove --window "$win" "${button1[@]}" click 1
+        xdotool mousemove --window "$win" "${button1[@]}" click --delay 0 1
     else
         paste_and_click "$work/$id"
     fi

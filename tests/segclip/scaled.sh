@@ -40,17 +40,23 @@ maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
 
 # s V: V pixels at the case's scale, rounded half up.
 s() { echo $(((2 * $1 * pct + 100) / 200)); }
-# expect NAME X Y R,G,B, X and Y at scale 1.
-expect_at() { x11_expect_pixel "$case: $1" "$(s "$2")" "$(s "$3")" "$4"; }
-# expect_px NAME X Y R,G,B, X and Y in the window's pixels.
-expect_px() { x11_expect_pixel "$case: $1" "$2" "$3" "$4"; }
+# expect NAME X Y R,G,B [NAME X Y R,G,B]...: the pixels, X and Y in the
+# window's pixels, come to be those colours together; named for the case.
+expect() {
+    local -a args=()
+    while (($# >= 4)); do
+        args+=("$case: $1" "$2" "$3" "$4")
+        shift 4
+    done
+    x11_expect_pixels "${args[@]}"
+}
 click_at() { xdotool mousemove --window "$win" "$(s "$1")" "$(s "$2")" click --delay 0 1; }
 fields() {
     local -a at=(520 22 520 46 520 70 520 94)
     local i
     for i in 0 1 2 3; do
-        click_at "${at[2 * i]}" "${at[2 * i + 1]}"
-        xdotool key ctrl+a type -- "${@:i+1:1}"
+        xdotool mousemove --window "$win" "$(s "${at[2 * i]}")" "$(s "${at[2 * i + 1]}")" \
+            click --delay 0 1 key ctrl+a type -- "${@:i+1:1}"
     done
 }
 
@@ -74,9 +80,9 @@ for entry in "${cases[@]}"; do
     fi
     x11_check "$case: client area, centred in the work area" "${w}x${h}+$x+$centre_y" \
         "$(x11_geometry "$win")"
-    expect_at "the frame's top side" 100 10 "$green"
-    expect_at "the frame's left side" 30 100 "$green"
-    expect_at "above the frame" 100 6 "$maroon"
+    expect "the frame's top side" "$(s 100)" "$(s 10)" "$green" \
+        "the frame's left side" "$(s 30)" "$(s 100)" "$green" \
+        "above the frame" "$(s 100)" "$(s 6)" "$maroon"
 
     # The default segment runs down the frame's right side, x = 430: a pen
     # 3 pixels wide, scaled and rounded, centred there (an even width leans
@@ -84,16 +90,16 @@ for entry in "${cases[@]}"; do
     click_at 532 128
     x=$(s 430) pen=$(s 3)
     first=$((x - pen / 2)) last=$((x - pen / 2 + pen - 1)) y=$(s 100)
-    expect_px "the segment's left edge" "$first" "$y" "$black"
-    expect_px "the segment's right edge" "$last" "$y" "$black"
-    expect_px "left of the segment" $((first - 1)) "$y" "$maroon"
-    expect_px "right of the segment" $((last + 1)) "$y" "$maroon"
+    expect "the segment's left edge" "$first" "$y" "$black" \
+        "the segment's right edge" "$last" "$y" "$black" \
+        "left of the segment" $((first - 1)) "$y" "$maroon" \
+        "right of the segment" $((last + 1)) "$y" "$maroon"
 
     fields -1 1 9 3
     click_at 532 128
-    expect_at "crossing: black inside" 230 110 "$black"
-    expect_at "crossing: aqua left of the window" 10 154 "$aqua"
-    expect_at "crossing: aqua right of the window" 450 66 "$aqua"
+    expect "crossing: black inside" "$(s 230)" "$(s 110)" "$black" \
+        "crossing: aqua left of the window" "$(s 10)" "$(s 154)" "$aqua" \
+        "crossing: aqua right of the window" "$(s 450)" "$(s 66)" "$aqua"
 
     x11_program_stop
 done

@@ -19,9 +19,19 @@ black=0,0,0 red=200,24,24
 
 # s V: V pixels at the case's scale, rounded half up.
 s() { echo $(((2 * $1 * pct + 100) / 200)); }
-# expect NAME X Y R,G,B: the pixel at (X, Y) of the last screenshot.
+# expect NAME X Y R,G,B [NAME X Y R,G,B]...: the pixels at (X, Y) of the
+# last screenshot, read in one process.
 expect() {
-    x11_check "$pct %: $1" "$4" "$(x11_image_pixel "$work/shot.ppm" "$2" "$3")"
+    local -a names=() points=() colours=() seen=()
+    while (($# >= 4)); do
+        names+=("$1") points+=("$2,$3") colours+=("$4")
+        shift 4
+    done
+    mapfile -t seen < <(x11_image_pixels "$work/shot.ppm" "${points[@]}")
+    local i
+    for i in "${!names[@]}"; do
+        x11_check "$pct %: ${names[i]}" "${colours[i]}" "${seen[i]:-}"
+    done
 }
 # expect_face NAME X Y W H: every pixel of the rectangle of the last
 # screenshot is the face colour, as in the box's top right corner.
@@ -53,8 +63,8 @@ for dpi in 96 144 192; do
     # The form's bevels: the clip button's outer ring (black at the bottom)
     # and EdX2's inner one (black at the left).
     import -window "$win" "$work/shot.ppm"
-    expect "the clip button's bottom ring" "$(s 532)" $(($(s 116) + $(s 25) - bevel)) "$black"
-    expect "EdX2's inner left ring" $(($(s 487) + 2 * bevel - 1)) "$(s 70)" "$black"
+    expect "the clip button's bottom ring" "$(s 532)" $(($(s 116) + $(s 25) - bevel)) "$black" \
+        "EdX2's inner left ring" $(($(s 487) + 2 * bevel - 1)) "$(s 70)" "$black"
 
     click_at 520 70
     xdotool key ctrl+a type abc
@@ -71,11 +81,11 @@ for dpi in 96 144 192; do
     x11_check "$pct %: the box's height" "$(s 91)" "$h"
     import -window "$box" "$work/shot.ppm"
     face=$(convert "$work/shot.ppm" -colorspace gray -format "%[fx:int(255*p{$((w - 1)),0}+0.5)]" info:)
-    expect "the icon's left part" "$(s 18)" "$(s 28)" "$red"
-    expect "the icon's lower part" "$(s 28)" "$(s 42)" "$red"
     bx=$(((w - $(s 75)) / 2)) by=$((h - $(s 12) - $(s 23))) bw=$(s 75) bh=$(s 23)
-    expect "the button's bottom ring" $((bx + bw / 2)) $((by + bh - bevel)) "$black"
-    expect "the button's right ring" $((bx + bw - bevel)) $((by + bh / 2)) "$black"
+    expect "the icon's left part" "$(s 18)" "$(s 28)" "$red" \
+        "the icon's lower part" "$(s 28)" "$(s 42)" "$red" \
+        "the button's bottom ring" $((bx + bw / 2)) $((by + bh - bevel)) "$black" \
+        "the button's right ring" $((bx + bw - bevel)) $((by + bh / 2)) "$black"
     expect_face "between the text and the button" 0 $(($(s 44) + 1)) "$w" $((by - $(s 44) - 1))
     expect_face "left of the button" 0 "$by" "$bx" "$bh"
     expect_face "right of the button" $((bx + bw)) "$by" $((w - bx - bw)) "$bh"

@@ -35,14 +35,15 @@ source_start() {
 said() { x11_has_line "$work/$1.log" "$2"; }
 # set_field TEXT: EdX2 holds TEXT (typed), the cursor at its end.
 set_field() {
-    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a BackSpace
-    [[ -z $1 ]] || xdotool type -- "$1"
+    local -a text=()
+    [[ -z $1 ]] || text=(type -- "$1")
+    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a BackSpace "${text[@]}"
 }
 # expect_field NAME FILE: EdX2 comes to hold FILE's bytes; read back by
 # copying it to the clipboard.
 clipboard_is() { cmp -s "$1" <(xclip -o -selection clipboard 2>/dev/null); }
 expect_field() {
-    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+c
+    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a ctrl+c
     if x11_wait_for 10 clipboard_is "$2"; then
         x11_check "$1" same same
     else
@@ -116,8 +117,8 @@ fields() {
     local -a at=(520 22 520 46 520 70 520 94)
     local i
     for i in 0 1 2 3; do
-        xdotool mousemove --window "$win" "${at[2 * i]}" "${at[2 * i + 1]}" click 1 key ctrl+a
-        xdotool type -- "${@:i+1:1}"
+        xdotool mousemove --window "$win" "${at[2 * i]}" "${at[2 * i + 1]}" click --delay 0 1 key ctrl+a \
+            type -- "${@:i+1:1}"
     done
 }
 gone() { said paste "requestor gone"; }
@@ -128,7 +129,7 @@ slow_paste() {
     # shellcheck disable=SC2086 # the options, one word each
     source_start paste paste CLIPBOARD "$work/ten" --incr 1 $1
     x11_wait_for 10 said paste owner || true
-    xdotool mousemove --window "$win" "${edx2[@]}" click 1 key ctrl+a ctrl+v
+    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a ctrl+v
     x11_wait_for 10 said paste "piece 1" || true
 }
 printf 9 >"$work/nine"
@@ -137,7 +138,7 @@ printf 9 >"$work/nine"
 # (black inside the window) while the transfer waits, and once it is given
 # up the field holds 9 still.
 slow_paste "--stall-after 1"
-xdotool mousemove --window "$win" "${button1[@]}" click 1
+xdotool mousemove --window "$win" "${button1[@]}" click --delay 0 1
 if x11_wait_for 10 x11_pixel_is 230 110 0,0,0 && ! gone; then
     x11_check "a stalled paste: the window draws meanwhile" yes yes
 else
@@ -158,7 +159,7 @@ expect_field "a slow paste: the field as it was" "$work/nine"
 
 # Closed while a paste stalls: the program ends at once, with status 0.
 slow_paste "--stall-after 1"
-xdotool mousemove --window "$win" "${bitbtn1[@]}" click 1
+xdotool mousemove --window "$win" "${bitbtn1[@]}" click --delay 0 1
 # Not in $(...): a subshell cannot wait for this shell's child. Sooner than
 # a step's 5 s.
 x11_wait_exit "$x11_pid" 4 >"$work/status" 2>/dev/null

@@ -51,15 +51,16 @@ error_box() {
     fi
 }
 # mouse_over_field: clicks at the field's start, middle, end and beyond its
-# text, drags across it both ways, and double-clicks a word.
+# text, drags across it both ways, and double-clicks a word; one xdotool for
+# all, the events in the same order.
 mouse_over_field() {
-    local x
-    for x in 489 500 520 540 550; do click_at "$x"; done
-    xdotool mousemove --window "$win" 489 "${edx2[1]}" mousedown 1 \
-        mousemove --window "$win" 550 "${edx2[1]}" mouseup 1
-    xdotool mousemove --window "$win" 550 "${edx2[1]}" mousedown 1 \
-        mousemove --window "$win" 489 "${edx2[1]}" mouseup 1
-    xdotool mousemove --window "$win" 540 "${edx2[1]}" click --repeat 2 --delay 50 1
+    local x y=${edx2[1]}
+    local -a steps=()
+    for x in 489 500 520 540 550; do steps+=(mousemove --window "$win" "$x" "$y" click --delay 0 1); done
+    steps+=(mousemove --window "$win" 489 "$y" mousedown 1 mousemove --window "$win" 550 "$y" mouseup 1)
+    steps+=(mousemove --window "$win" 550 "$y" mousedown 1 mousemove --window "$win" 489 "$y" mouseup 1)
+    steps+=(mousemove --window "$win" 540 "$y" click --repeat 2 --delay 50 1)
+    xdotool "${steps[@]}"
 }
 # through_field NAME: the field's text clicked into, selected, then clicked
 # through to the error box.

@@ -37,13 +37,14 @@ start() {
 
 # xdotool waits its repeat delay, 100 ms, even after a single click.
 click() { xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1; }
-# fields X1 Y1 X2 Y2: types each into its field over what it held.
+# fields X1 Y1 X2 Y2: types each into its field over what it held; one
+# xdotool a field (type takes the rest of its command line).
 fields() {
     local -a at=("${edx1[@]}" "${edy1[@]}" "${edx2[@]}" "${edy2[@]}")
     local i
     for i in 0 1 2 3; do
-        click "${at[2 * i]}" "${at[2 * i + 1]}"
-        xdotool key ctrl+a type -- "${@:i+1:1}"
+        xdotool mousemove --window "$win" "${at[2 * i]}" "${at[2 * i + 1]}" click --delay 0 1 \
+            key ctrl+a type -- "${@:i+1:1}"
     done
 }
 # stop NAME: the program ends on its own, with status 0.
@@ -60,10 +61,10 @@ maroon=128,0,0 green=0,128,0 black=0,0,0
 # The client area left of the panel, where the canvas shows whole.
 canvas=455x255+0+0
 # shows NAME: the canvas on screen is the expected picture NAME.
-# Both cropped as they are read: two processes a look, not four.
+# Both cropped as they are read, the window read by compare itself (its X
+# reader): one process a look.
 differing() {
-    import -window "$win" -crop "$canvas" +repage "$work/now.ppm"
-    x11_differing "$pictures/$1.ppm[$canvas]" "$work/now.ppm"
+    x11_differing "$pictures/$1.ppm[$canvas]" "x:$win[$canvas]"
 }
 shows() { [[ $(differing "$1") == 0 ]]; }
 # picture NAME CASE: the canvas comes to show CASE's picture, pixel for pixel.

@@ -20,19 +20,19 @@ x11_scratch
 # The image control's place in the client area.
 image=529x249+8+40
 
-# shot FILE: the image area as it is on screen.
+# shot FILE: the image area as it is on screen, read by convert itself (its
+# X reader): one process.
 shot() {
-    import -window "$win" ppm:- | convert - -crop "$image" +repage "$1"
+    convert "x:$win[$image]" +repage "$1"
 }
-# differing A B [GEOMETRY]: how many pixels differ (within GEOMETRY of both).
+# differing A B [GEOMETRY]: how many pixels differ (within GEOMETRY of both,
+# cropped as they are read).
 differing() {
-    local a=$1 b=$2
     if [[ -n ${3:-} ]]; then
-        convert "$a" -crop "$3" +repage "$work/a.ppm"
-        convert "$b" -crop "$3" +repage "$work/b.ppm"
-        a=$work/a.ppm b=$work/b.ppm
+        x11_differing "$1[$3]" "$2[$3]"
+    else
+        x11_differing "$1" "$2"
     fi
-    x11_differing "$a" "$b"
 }
 empty_area() {
     shot "$work/now.ppm"

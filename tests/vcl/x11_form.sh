@@ -31,19 +31,14 @@ functions=$(x11_prop "$win" _MOTIF_WM_HINTS | cut -d, -f2)
 x11_check "no resize or maximise" 0 $((functions & 0x12))
 x11_check "client area at (100, 80)" 300x200+100+80 "$(x11_geometry "$win")"
 
-green() { [[ $(x11_pixel "$win" 20 20) == 0,128,0 ]]; }
-x11_wait_for 10 green
-x11_check "canvas frame" 0,128,0 "$(x11_pixel "$win" 20 20)"
-x11_check "canvas inside" 128,0,0 "$(x11_pixel "$win" 60 60)"
-x11_check "panel face" 240,240,240 "$(x11_pixel "$win" 280 110)"
-x11_check "inner panel's edit" 255,255,255 "$(x11_pixel "$win" 180 66)"
+x11_expect_pixels "canvas frame" 20 20 0,128,0 "canvas inside" 60 60 128,0,0 \
+    "panel face" 280 110 240,240,240 "inner panel's edit" 180 66 255,255,255
 
 # Unmapped and mapped again, the window is repainted from the canvas.
 # (An unmap is also what iconifying does: the program must go on.)
 timeout 10 xdotool windowunmap --sync "$win"
 timeout 10 xdotool windowmap --sync "$win"
-x11_wait_for 10 green
-x11_check "canvas after repaint" 0,128,0 "$(x11_pixel "$win" 20 20)"
+x11_expect_pixel "canvas after repaint" 20 20 0,128,0
 
 # Escape leaves the form be; Space then clicks the focused button, whose
 # conversion of "abc" fails.

@@ -10,13 +10,16 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= TZ=UTC TERM=dumb
 # fails after SECONDS.
 # The clock is bash's and the pause a read that times out on a pipe nobody
 # writes to: two processes fewer a poll, which add up on a busy machine.
+# The pause grows from 20 ms to about 100 ms: a long wait (a program under
+# valgrind, say) then looks about a quarter as often, a short one as soon.
 x11_wait_for() {
-    local seconds=$1 deadline
+    local seconds=$1 deadline pause=20
     shift
     deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
     until "$@" >/dev/null 2>&1; do
         ((${EPOCHREALTIME/./} < deadline)) || return 1
-        x11_pause 0.02
+        x11_pause "0.0$pause"
+        pause=$((pause * 3 / 2 > 99 ? 99 : pause * 3 / 2))
     done
 }
 # x11_pause SECONDS: waits that long, in this shell.
@@ -203,7 +206,8 @@ x11_set_dpi() {
 x11_find_window() {
     local pid=$1 class=$2 seconds=${3:-10} found=
     x11_found_window() {
-        found=$(xdotool search --onlyvisible --all --pid "$pid" --class "^$class\$" 2>/dev/null | head -n1)
+        found=$(xdotool search --onlyvisible --all --pid "$pid" --class "^$class\$" 2>/dev/null) || true
+        found=${found%%$'\n'*}
         [[ -n $found ]]
     }
     x11_wait_for "$seconds" x11_found_window || true
@@ -259,8 +263,13 @@ x11_main_window() {
 
 # x11_other_window PID WINDOW: prints the id of a visible window of process
 # PID other than WINDOW (its message box, say); fails if there is none.
+# One process a look: waits for a box call it often.
 x11_other_window() {
-    xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n1 | grep .
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        [[ $id == "$2" ]] || { echo "$id"; return 0; }
+    done
+    return 1
 }
 
 # x11_box: prints the id of the program's ($x11_pid) visible window other
@@ -305,6 +314,51 @@ x11_expect_pixel() {
     else
         x11_check "$1" "$4" "$(x11_pixel "$win" "$2" "$3")"
     fi
+}
+
+# x11_pixels WINDOW X,Y...: prints the window's pixel at each point as
+# "r,g,b", one a line; one capture for all of them.
+x11_pixels() {
+    local window=$1
+    shift
+    import -window "$window" -depth 8 -format "$(x11_pixels_format "$@")" info:
+}
+# x11_image_pixels IMAGE X,Y...: the same for an image file, in one process.
+x11_image_pixels() {
+    local image=$1
+    shift
+    convert "$image" -depth 8 -format "$(x11_pixels_format "$@")" info:
+}
+# x11_pixels_format X,Y...: ImageMagick's -format for those lines.
+x11_pixels_format() {
+    local point x y format=
+    for point; do
+        x=${point%,*} y=${point#*,}
+        format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
+    done
+    printf '%s' "$format"
+}
+
+# x11_expect_pixels NAME X Y R,G,B [NAME X Y R,G,B]...: as
+# x11_expect_pixel for each, the pixels waited for together: a look is one
+# capture, not one for each pixel.
+x11_expect_pixels() {
+    local -a names=() points=() colours=() seen=()
+    while (($# >= 4)); do
+        names+=("$1") points+=("$2,$3") colours+=("$4")
+        shift 4
+    done
+    local want i
+    want=$(printf '%s\n' "${colours[@]}")
+    x11_pixels_seen() {
+        x11_seen=$(x11_pixels "$win" "${points[@]}") && [[ $x11_seen == "$want" ]]
+    }
+    x11_seen=
+    x11_wait_for 10 x11_pixels_seen || true
+    mapfile -t seen <<<"$x11_seen"
+    for i in "${!names[@]}"; do
+        x11_check "${names[i]}" "${colours[i]}" "${seen[i]:-}"
+    done
 }
 
 # x11_differing A B: prints how many pixels of the image files A and B
