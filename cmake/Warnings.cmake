@@ -9,7 +9,11 @@ if(CLIPDEMO_WERROR)
 endif()
 
 if(CLIPDEMO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # At -O1, as the sanitizers' own guides advise, asserts kept: the tree's
+  # tests took 0.8 times the CPU they took at -O0, and a planted heap
+  # overflow and signed overflow are reported as before.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -O1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
