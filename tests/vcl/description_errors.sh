@@ -2,28 +2,22 @@
 # A form description that gives a control a property its kind lacks, or
 # names a member or handler of another form class, must not compile. Each case is compiled alone; a description that is right
 # must compile, so that the failures are the properties' and not the set-up's.
-#   description_errors.sh CXX INCLUDE_DIR...
+#   description_errors.sh CXX PCH_HEADER INCLUDE_DIR...
+# PCH_HEADER: a header that includes vcl/FormDescription.h, with its
+# precompiled form beside it (PCH_HEADER.gch), which the build makes: each
+# case then takes a tenth of the time. Should the compiler not use it, each
+# case parses the header itself, with the same verdict.
 set -uo pipefail
-cxx=${1:?usage: description_errors.sh CXX INCLUDE_DIR...}
-shift
+cxx=${1:?usage: description_errors.sh CXX PCH_HEADER INCLUDE_DIR...}
+pch=${2:?usage: description_errors.sh CXX PCH_HEADER INCLUDE_DIR...}
+shift 2
 includes=()
 for dir in "$@"; do includes+=(-I "$dir"); done
 # shellcheck source=../x11/lib.sh
 source "$(dirname "$0")/../x11/lib.sh"
 
-# The header every case includes, compiled once: the cases then take a
-# tenth of the time. Should the compiler not use it, each case parses the
-# header itself, with the same verdict.
-pch=$(mktemp -d)
-trap 'rm -rf "$pch"' EXIT
-mkdir -p "$pch/vcl"
-header=$(dirname "$0")/../../vcl/include/vcl/FormDescription.h
-cp "$header" "$pch/vcl/"
-"$cxx" -std=c++20 "${includes[@]}" -x c++-header "$header" \
-    -o "$pch/vcl/FormDescription.h.gch" 2>/dev/null || rm -f "$pch/vcl/FormDescription.h.gch"
-
 compiles() {
-    "$cxx" -std=c++20 -fsyntax-only "${includes[@]}" -include "$pch/vcl/FormDescription.h" \
+    "$cxx" -std=c++20 -fsyntax-only "${includes[@]}" -include "$pch" \
         -x c++ - <<CPP 2>/dev/null && echo yes || echo no
 #include "vcl/FormDescription.h"
 class TForm1 : public TCustomForm {
