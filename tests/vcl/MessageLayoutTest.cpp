@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -168,6 +169,34 @@ TEST(LayoutMessage, ShortTextsStayWhole) {
     const TMessageLayout L = LayoutMessage(Message("abc"), {100, 1}, Characters);
     EXPECT_FALSE(L.Shortened);
     EXPECT_EQ(L.Lines, std::vector<std::string>{Message("abc")});
+}
+
+TEST(LayoutMessage, MeasuresEachTextOnceAndGivesTheLinesWidths) {
+    // A long text's box measured about ten times for each text it measured.
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        TLayoutLimits Limits;
+    };
+    const TCase Cases[] = {
+        {"wrapped whole", Message(Repeat(FFFD, 3000)), {60, 100}},
+        {"shortened", Message(std::string(100'000, '7')), {40, 3}},
+        {"words", Repeat("word ", 300), {33, 100}},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<std::string> Asked;
+        const TMessageLayout L = LayoutMessage(C.Text, C.Limits, [&](std::string_view S) {
+            Asked.emplace_back(S);
+            return Characters(S);
+        });
+        std::sort(Asked.begin(), Asked.end());
+        const auto Again = std::adjacent_find(Asked.begin(), Asked.end());
+        EXPECT_EQ(Again, Asked.end()) << "measured twice: " << Again->substr(0, 40);
+        ASSERT_EQ(L.Widths.size(), L.Lines.size());
+        for (std::size_t I = 0; I < L.Lines.size(); ++I)
+            EXPECT_EQ(L.Widths[I], Characters(L.Lines[I])) << "line " << I;
+    }
 }
 
 TEST(WithLfBreaks, EachBreakBecomesOneLf) {

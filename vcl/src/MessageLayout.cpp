@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "vcl/Utf8.h"
 
@@ -128,10 +130,24 @@ TWrapped WrapText(std::string_view Text, const TLayoutLimits& Limits, const TMea
 }
 
 TMessageLayout LayoutMessage(std::string_view Text, const TLayoutLimits& Limits,
-                             const TMeasure& Measure) {
+                             const TMeasure& MeasureText) {
+    // Shortening lays out candidate after candidate that begin alike, and
+    // each line is found by measuring prefix after prefix: a long text's
+    // box asked about ten times for each text it measured.
+    std::unordered_map<std::string, int> Known;
+    const TMeasure Measure = [&](std::string_view S) {
+        const auto [It, New] = Known.try_emplace(std::string(S), 0);
+        if (New) It->second = MeasureText(S);
+        return It->second;
+    };
+    const auto WithWidths = [&](TMessageLayout Layout) {
+        for (const std::string& Line : Layout.Lines)
+            Layout.Widths.push_back(Measure(Line));
+        return Layout;
+    };
     const std::string Shown = ValidUtf8(Text);
     TWrapped Whole = WrapText(Shown, Limits, Measure);
-    if (Whole.Complete) return {std::move(Whole.Lines), false, 0, 0};
+    if (Whole.Complete) return WithWidths({std::move(Whole.Lines), {}, false, 0, 0});
 
     const std::size_t MaxLines = std::max<std::size_t>(Limits.MaxLines, 1);
     // Shortens Shown[From, To) in its middle, keeping as many characters as
@@ -181,9 +197,9 @@ TMessageLayout LayoutMessage(std::string_view Text, const TLayoutLimits& Limits,
     const std::size_t First = Shown.find('\'');
     const std::size_t Last = Shown.rfind('\'');
     if (First != std::string::npos && Last > First + 1) {
-        if (auto Layout = Shorten(First + 1, Last)) return std::move(*Layout);
+        if (auto Layout = Shorten(First + 1, Last)) return WithWidths(std::move(*Layout));
     }
-    return std::move(*Shorten(0, Shown.size()));
+    return WithWidths(std::move(*Shorten(0, Shown.size())));
 }
 
 std::string WithLfBreaks(std::string_view Text) {

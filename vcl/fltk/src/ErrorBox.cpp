@@ -103,11 +103,10 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const int MaxTextHeight = AreaH - FrameAllowance - 3 * Margin - ButtonHeight;
     const auto MaxLines = static_cast<std::size_t>(std::max(MaxTextHeight / LineHeight, 1));
 
-    const std::vector<std::string> Lines =
-        LayoutMessage(WithLfBreaks(Text), {MaxTextWidth, MaxLines}, Measure).Lines;
-    int TextWidth = 0;
-    for (const std::string& L : Lines)
-        TextWidth = std::max(TextWidth, Measure(L));
+    const TMessageLayout Layout =
+        LayoutMessage(WithLfBreaks(Text), {MaxTextWidth, MaxLines}, Measure);
+    const std::vector<std::string>& Lines = Layout.Lines;
+    const int TextWidth = *std::max_element(Layout.Widths.begin(), Layout.Widths.end());
     const int TextHeight = static_cast<int>(Lines.size()) * LineHeight;
     const int ContentHeight = std::max(IconSize, TextHeight);
     const int BoxW = std::max(TextX + TextWidth + Margin, ButtonWidth + 2 * Margin);

@@ -41,14 +41,16 @@ struct TWrapped {
 };
 TWrapped WrapText(std::string_view Text, const TLayoutLimits& Limits, const TMeasure& Measure);
 
-// A message laid out within the limits. The text shown is ValidUtf8(Text),
-// or, if that takes more than MaxLines lines, the same with its middle
+// A message laid out within the limits, each distinct text measured once
+// (Measure must give a text the same width each time). The text shown is
+// ValidUtf8(Text), or, if that takes more than MaxLines lines, the same with its middle
 // replaced by "…": the middle of the quoted part (between the first and the
 // last apostrophe) when that is enough, so that the message keeps its own
 // words at both ends; else the middle of the whole text. As much is kept as
 // fits, about as much before the cut as after it.
 struct TMessageLayout {
-    std::vector<std::string> Lines;
+    std::vector<std::string> Lines;  // at least one
+    std::vector<int> Widths;         // Measure's width of each line
     // When Shortened, the text shown is Head + "…" + Tail, Head the first
     // KeptHead bytes of ValidUtf8(Text) and Tail its last KeptTail bytes.
     bool Shortened = false;

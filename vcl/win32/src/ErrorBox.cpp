@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -164,17 +163,11 @@ void Fit(HWND Box, const std::string& Text) {
         }
         return std::max(Width, Gauge->Reach(W, Format, Within));
     };
-    // Shortening lays out candidate after candidate that begin alike: each
-    // line is measured once.
-    std::unordered_map<std::string, int> Widths;
     const auto Measure = [&](std::string_view S) {
-        const auto [Known, New] = Widths.try_emplace(std::string(S), 0);
-        if (!New) return Known->second;
         const std::wstring W = Widen(S);
         const int Width = Advance(W);
         const std::size_t Controls = BidiControls(W);
-        Known->second = Controls == 0 ? Width : Drawn(W, Width, Room(Width, Controls));
-        return Known->second;
+        return Controls == 0 ? Width : Drawn(W, Width, Room(Width, Controls));
     };
     const int FrameHeight = (Outer.bottom - Outer.top) - OldHeight;
     const TLayoutLimits Limits{
@@ -183,11 +176,9 @@ void Fit(HWND Box, const std::string& Text) {
             std::max((static_cast<int>(Work.bottom - Work.top) - FrameHeight) / LineHeight, 1))};
     const TMessageLayout Layout = LayoutMessage(WithLfBreaks(Text), Limits, Measure);
     std::string Shown;
-    int Widest = 0;
-    for (std::size_t I = 0; I < Layout.Lines.size(); ++I) {
+    for (std::size_t I = 0; I < Layout.Lines.size(); ++I)
         Shown += (I == 0 ? "" : "\n") + Layout.Lines[I];
-        Widest = std::max(Widest, Measure(Layout.Lines[I]));
-    }
+    const int Widest = *std::max_element(Layout.Widths.begin(), Layout.Widths.end());
     const std::wstring Wide = Widen(Shown);
     // At that width no line breaks again; the height is what the box's
     // text will draw.
