@@ -145,6 +145,43 @@ int RunWidth(const TRun& R) {
     return Extents.xOff;
 }
 
+// Xft reads a run up to the first sequence it cannot decode, and measures and
+// draws no further in it (a stray byte in a fallback run, say).
+bool XftStopsIn(std::string_view Run) {
+    const auto* P = reinterpret_cast<const FcChar8*>(Run.data());
+    int Left = static_cast<int>(Run.size());
+    while (Left > 0) {
+        FcChar32 C = 0;
+        const int N = FcUtf8ToUcs4(P, &C, Left);
+        if (N <= 0) return true;
+        P += N;
+        Left -= N;
+    }
+    return false;
+}
+
+// A text measured in runs, as much as a text that goes on from it needs.
+struct TRunsWidth {
+    int Width = 0;
+    bool Empty = true;
+    XftFont* LastFont = nullptr;  // of its last run
+    bool Stopped = false;         // Xft read no further in that run
+};
+
+// Text measured in runs as the end of a text whose start was measured as
+// Before: its first run may go on with Before's last.
+TRunsWidth MeasureRuns(std::string_view Text, TRunsWidth Before) {
+    TRunsWidth M = Before;
+    for (const TRun& R : Runs(Text)) {
+        const bool GoesOn = !M.Empty && R.Font == M.LastFont && R.Font != nullptr;
+        if (!(GoesOn && M.Stopped)) M.Width += RunWidth(R);
+        M.Stopped = (GoesOn && M.Stopped) || (R.Font != nullptr && XftStopsIn(R.Text));
+        M.Empty = false;
+        M.LastFont = R.Font;
+    }
+    return M;
+}
+
 // The toolkit draws and measures all text in its one Xft font, so that the
 // characters that font lacks come out as empty boxes: in labels, and in the
 // edit fields, whose drawing the layer cannot reach. Its display driver is
@@ -160,15 +197,78 @@ class TFallbackDriver : public Fl_Xlib_Graphics_Driver {
         else
             Fl_Xlib_Graphics_Driver::draw(Str, N, X, Y);
     }
+    // The toolkit finds the character under the mouse by measuring the
+    // field's text one character longer each time: a click on a line of a
+    // thousand characters measured half a million. A text that extends the
+    // last one measured is measured from where that one ended: widths add up
+    // (Xft sums advances, in 16 bits) where no decoding, the toolkit's, ours
+    // or Xft's, joins the next byte to the bytes before it.
     double width(const char* Str, int N) override {
         const std::string_view Text(Str, static_cast<std::size_t>(std::max(N, 0)));
-        if (NeedsFallback(Text)) return FallbackTextWidth(Text);
-        return Fl_Xlib_Graphics_Driver::width(Str, N);
+        auto* const Font = static_cast<XftFont*>(fl_xftfont);
+        const bool Same = Font == Last_.Font && fl_size() == Last_.Size;
+        if (Same && Text == Last_.Text) return Last_.Runs.Width;
+        const std::size_t Known = Last_.Text.size();
+        if (Same && Known > 0 && Text.size() > Known && Last_.Runs.Width >= 0 &&
+            StartsCharacter(Text, Known) && Text.substr(0, Known) == Last_.Text) {
+            const std::string_view More = Text.substr(Known);
+            const bool Fallback = Last_.Fallback || NeedsFallback(More);
+            // A text measured in the main font alone cannot go on in runs.
+            if (Fallback == Last_.Fallback) {
+                TRunsWidth M = Last_.Runs;
+                if (Fallback)
+                    M = MeasureRuns(More, M);
+                else
+                    M.Width += MainWidth(More);
+                if (M.Width >= Last_.Runs.Width && M.Width < 32768) {
+                    Remember(Text, Font, Fallback, M);
+                    return M.Width;
+                }
+            }
+        }
+        const bool Fallback = NeedsFallback(Text);
+        const TRunsWidth M = Fallback ? MeasureRuns(Text, {}) : TRunsWidth{MainWidth(Text)};
+        Remember(Text, Font, Fallback, M);
+        return M.Width;
     }
     double width(unsigned int C) override {
         char Bytes[8];
         return width(Bytes, static_cast<int>(fl_utf8encode(C, Bytes)));
     }
+
+  private:
+    // Whether no decoding reads Text[I] as part of a character begun before
+    // it: it is no continuation byte, or no lead byte comes in the five
+    // before it (Xft's decoding takes sequences of up to six bytes).
+    static bool StartsCharacter(std::string_view Text, std::size_t I) {
+        const auto Byte = [&Text](std::size_t K) { return static_cast<std::uint8_t>(Text[K]); };
+        if ((Byte(I) & 0xC0) != 0x80) return true;
+        for (std::size_t K = I > 5 ? I - 5 : 0; K < I; ++K)
+            if (Byte(K) >= 0xC0) return false;
+        return true;
+    }
+
+    int MainWidth(std::string_view Text) {
+        return static_cast<int>(
+            Fl_Xlib_Graphics_Driver::width(Text.data(), static_cast<int>(Text.size())));
+    }
+
+    // After the measuring: the runs measure their own texts meanwhile.
+    void Remember(std::string_view Text, XftFont* Font, bool Fallback, const TRunsWidth& Runs) {
+        Last_.Text.assign(Text);
+        Last_.Font = Font;
+        Last_.Size = fl_size();
+        Last_.Fallback = Fallback;
+        Last_.Runs = Runs;
+    }
+
+    struct {
+        std::string Text;
+        XftFont* Font = nullptr;
+        int Size = 0;
+        bool Fallback = false;  // measured in runs
+        TRunsWidth Runs;
+    } Last_;
 };
 
 }  // namespace
@@ -183,10 +283,7 @@ void UseFallbackFonts() {
 }
 
 int FallbackTextWidth(std::string_view Text) {
-    int Width = 0;
-    for (const TRun& R : Runs(Text))
-        Width += RunWidth(R);
-    return Width;
+    return MeasureRuns(Text, {}).Width;
 }
 
 void DrawFallbackText(std::string_view Text, int X, int Y) {
