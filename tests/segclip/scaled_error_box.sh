@@ -21,18 +21,7 @@ black=0,0,0 red=200,24,24
 s() { echo $(((2 * $1 * pct + 100) / 200)); }
 # expect NAME X Y R,G,B [NAME X Y R,G,B]...: the pixels at (X, Y) of the
 # last screenshot, read in one process.
-expect() {
-    local -a names=() points=() colours=() seen=()
-    while (($# >= 4)); do
-        names+=("$1") points+=("$2,$3") colours+=("$4")
-        shift 4
-    done
-    mapfile -t seen < <(x11_image_pixels "$work/shot.ppm" "${points[@]}")
-    local i
-    for i in "${!names[@]}"; do
-        x11_check "$pct %: ${names[i]}" "${colours[i]}" "${seen[i]:-}"
-    done
-}
+expect() { x11_expect_image_pixels "$work/shot.ppm" "$pct %: " "$@"; }
 # expect_face NAME X Y W H: every pixel of the rectangle of the last
 # screenshot is the face colour, as in the box's top right corner.
 expect_face() {

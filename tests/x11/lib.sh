@@ -343,21 +343,40 @@ x11_pixels_format() {
 # x11_expect_pixel for each, the pixels waited for together: a look is one
 # capture, not one for each pixel.
 x11_expect_pixels() {
-    local -a names=() points=() colours=() seen=()
-    while (($# >= 4)); do
-        names+=("$1") points+=("$2,$3") colours+=("$4")
-        shift 4
-    done
-    local want i
-    want=$(printf '%s\n' "${colours[@]}")
+    x11_pixel_cases "$@"
+    local want
+    want=$(printf '%s\n' "${x11_colours[@]}")
     x11_pixels_seen() {
-        x11_seen=$(x11_pixels "$win" "${points[@]}") && [[ $x11_seen == "$want" ]]
+        x11_seen=$(x11_pixels "$win" "${x11_points[@]}") && [[ $x11_seen == "$want" ]]
     }
     x11_seen=
     x11_wait_for 10 x11_pixels_seen || true
-    mapfile -t seen <<<"$x11_seen"
-    for i in "${!names[@]}"; do
-        x11_check "${names[i]}" "${colours[i]}" "${seen[i]:-}"
+    x11_check_pixels "" "$x11_seen"
+}
+# x11_expect_image_pixels IMAGE PREFIX NAME X Y R,G,B...: the same for the
+# image file, read once, each check's name after PREFIX.
+x11_expect_image_pixels() {
+    local image=$1 prefix=$2
+    shift 2
+    x11_pixel_cases "$@"
+    x11_check_pixels "$prefix" "$(x11_image_pixels "$image" "${x11_points[@]}")"
+}
+# x11_pixel_cases NAME X Y R,G,B...: those cases in x11_names, x11_points
+# (X,Y) and x11_colours.
+x11_pixel_cases() {
+    x11_names=() x11_points=() x11_colours=()
+    while (($# >= 4)); do
+        x11_names+=("$1") x11_points+=("$2,$3") x11_colours+=("$4")
+        shift 4
+    done
+}
+# x11_check_pixels PREFIX SEEN: each case's colour against SEEN's lines.
+x11_check_pixels() {
+    local -a seen
+    local i
+    mapfile -t seen <<<"$2"
+    for i in "${!x11_names[@]}"; do
+        x11_check "$1${x11_names[i]}" "${x11_colours[i]}" "${seen[i]:-}"
     done
 }
 
