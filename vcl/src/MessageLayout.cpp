@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "vcl/Utf8.h"
 
@@ -134,10 +134,11 @@ TMessageLayout LayoutMessage(std::string_view Text, const TLayoutLimits& Limits,
     // Shortening lays out candidate after candidate that begin alike, and
     // each line is found by measuring prefix after prefix: a long text's
     // box asked about ten times for each text it measured.
-    std::unordered_map<std::string, int> Known;
+    // Looked up by the view itself: a text asked again is not copied.
+    std::map<std::string, int, std::less<>> Known;
     const TMeasure Measure = [&](std::string_view S) {
-        const auto [It, New] = Known.try_emplace(std::string(S), 0);
-        if (New) It->second = MeasureText(S);
+        auto It = Known.find(S);
+        if (It == Known.end()) It = Known.emplace(S, MeasureText(S)).first;
         return It->second;
     };
     const auto WithWidths = [&](TMessageLayout Layout) {
