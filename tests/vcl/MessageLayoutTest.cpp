@@ -171,7 +171,7 @@ TEST(LayoutMessage, ShortTextsStayWhole) {
     EXPECT_EQ(L.Lines, std::vector<std::string>{Message("abc")});
 }
 
-TEST(LayoutMessage, MeasuresEachTextOnceAndGivesTheLinesWidths) {
+TEST(MeasuredOnce, ALayoutMeasuresEachTextOnceAndGivesTheLinesWidths) {
     // A long text's box measured about ten times for each text it measured.
     struct TCase {
         const char* Name;
@@ -186,10 +186,11 @@ TEST(LayoutMessage, MeasuresEachTextOnceAndGivesTheLinesWidths) {
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         std::vector<std::string> Asked;
-        const TMessageLayout L = LayoutMessage(C.Text, C.Limits, [&](std::string_view S) {
-            Asked.emplace_back(S);
-            return Characters(S);
-        });
+        const TMessageLayout L =
+            LayoutMessage(C.Text, C.Limits, MeasuredOnce([&](std::string_view S) {
+                              Asked.emplace_back(S);
+                              return Characters(S);
+                          }));
         std::sort(Asked.begin(), Asked.end());
         const auto Again = std::adjacent_find(Asked.begin(), Asked.end());
         EXPECT_EQ(Again, Asked.end()) << "measured twice: " << Again->substr(0, 40);

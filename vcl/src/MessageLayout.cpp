@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -129,18 +130,18 @@ TWrapped WrapText(std::string_view Text, const TLayoutLimits& Limits, const TMea
     }
 }
 
-TMessageLayout LayoutMessage(std::string_view Text, const TLayoutLimits& Limits,
-                             const TMeasure& MeasureText) {
-    // Shortening lays out candidate after candidate that begin alike, and
-    // each line is found by measuring prefix after prefix: a long text's
-    // box asked about ten times for each text it measured.
+TMeasure MeasuredOnce(TMeasure Measure) {
     // Looked up by the view itself: a text asked again is not copied.
-    std::map<std::string, int, std::less<>> Known;
-    const TMeasure Measure = [&](std::string_view S) {
-        auto It = Known.find(S);
-        if (It == Known.end()) It = Known.emplace(S, MeasureText(S)).first;
+    auto Known = std::make_shared<std::map<std::string, int, std::less<>>>();
+    return [Known, Measure = std::move(Measure)](std::string_view S) {
+        auto It = Known->find(S);
+        if (It == Known->end()) It = Known->emplace(S, Measure(S)).first;
         return It->second;
     };
+}
+
+TMessageLayout LayoutMessage(std::string_view Text, const TLayoutLimits& Limits,
+                             const TMeasure& Measure) {
     const auto WithWidths = [&](TMessageLayout Layout) {
         for (const std::string& Line : Layout.Lines)
             Layout.Widths.push_back(Measure(Line));

@@ -93,7 +93,8 @@ void TFltkWidgetSet::ShowError(const std::string& Title, const std::string& Text
     const int ButtonHeight = S.Apply(DesignButtonHeight);
     fl_font(FL_HELVETICA, S.Apply(FontSize));
     // As drawn: in visual order, Arabic joined.
-    const auto Measure = [](std::string_view S) { return FallbackTextWidth(VisualLine(S)); };
+    const TMeasure Measure =
+        MeasuredOnce([](std::string_view S) { return FallbackTextWidth(VisualLine(S)); });
 
     // As wide as three quarters of the work area at most, as tall as all of
     // it, the window manager's frame included.

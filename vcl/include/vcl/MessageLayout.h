@@ -41,9 +41,14 @@ struct TWrapped {
 };
 TWrapped WrapText(std::string_view Text, const TLayoutLimits& Limits, const TMeasure& Measure);
 
-// A message laid out within the limits, each distinct text measured once
-// (Measure must give a text the same width each time). The text shown is
-// ValidUtf8(Text), or, if that takes more than MaxLines lines, the same with its middle
+// Measure, each distinct text measured once: a layout asks again and again
+// for texts that begin alike (a long text's box asked about ten times for
+// each text). For a Measure that gives a text the same width each time, and
+// costs more than a lookup: the toolkits' own.
+TMeasure MeasuredOnce(TMeasure Measure);
+
+// A message laid out within the limits. The text shown is ValidUtf8(Text),
+// or, if that takes more than MaxLines lines, the same with its middle
 // replaced by "…": the middle of the quoted part (between the first and the
 // last apostrophe) when that is enough, so that the message keeps its own
 // words at both ends; else the middle of the whole text. As much is kept as

@@ -411,9 +411,9 @@ class TWebWidgetSet final : public TWidgetSet {
             .MaxLines = static_cast<std::size_t>(
                 std::max((vcl_viewport(1) - S.Apply(22 + 22 + 11 + 23 + 11 + 3)) / LineHeight, 1))};
         const TMessageLayout Layout =
-            LayoutMessage(WithLfBreaks(Text), Limits, [Font](std::string_view Line) {
-                return vcl_measure(Line.data(), static_cast<int>(Line.size()), Font);
-            });
+            LayoutMessage(WithLfBreaks(Text), Limits, MeasuredOnce([Font](std::string_view Line) {
+                              return vcl_measure(Line.data(), static_cast<int>(Line.size()), Font);
+                          }));
         std::string Lines;
         for (std::size_t I = 0; I < Layout.Lines.size(); ++I)
             Lines += (I == 0 ? "" : "\n") + Layout.Lines[I];

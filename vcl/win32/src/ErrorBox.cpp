@@ -163,12 +163,12 @@ void Fit(HWND Box, const std::string& Text) {
         }
         return std::max(Width, Gauge->Reach(W, Format, Within));
     };
-    const auto Measure = [&](std::string_view S) {
+    const TMeasure Measure = MeasuredOnce([&](std::string_view S) {
         const std::wstring W = Widen(S);
         const int Width = Advance(W);
         const std::size_t Controls = BidiControls(W);
         return Controls == 0 ? Width : Drawn(W, Width, Room(Width, Controls));
-    };
+    });
     const int FrameHeight = (Outer.bottom - Outer.top) - OldHeight;
     const TLayoutLimits Limits{
         .MaxWidth = MaxWidth,
