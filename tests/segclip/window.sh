@@ -95,7 +95,7 @@ else
 fi
 x11_check "cannot be resized" "631 by 255 631 by 255" \
     "$(xprop -id "$win" WM_NORMAL_HINTS | sed -n 's/.*m[ai][nx]imum size: //p' | tr '\n' ' ' | sed 's/ $//')"
-x11_expect_pixel "on opening the frame is drawn" 100 10 "$green"
+x11_expect_pixels "on opening the frame is drawn" 100 10 "$green"
 
 # Every click of the table, one after another in the same window.
 while read -r -u 3 name x1 y1 x2 y2 _; do
@@ -124,8 +124,8 @@ if x11_wait_for 10 x11_box; then
 else
     x11_check "a bad field brings up the error box" yes no
 fi
-x11_expect_pixel "after the error: no segment" 230 110 "$maroon"
-x11_expect_pixel "after the error: the frame" 100 10 "$green"
+x11_expect_pixels "after the error: no segment" 230 110 "$maroon"
+x11_expect_pixels "after the error: the frame" 100 10 "$green"
 
 fields -1 1 9 3
 click "${button1[@]}"
@@ -143,8 +143,8 @@ for text in 1 7 3 1; do
     xdotool type "$text"
 done
 xdotool key Tab Tab space
-x11_expect_pixel "Tab order: (1, 1)-(7, 3) drawn" 230 110 "$black"
-x11_expect_pixel "Tab order: its lower end" 82 160 "$black"
+x11_expect_pixels "Tab order: (1, 1)-(7, 3) drawn" 230 110 "$black"
+x11_expect_pixels "Tab order: its lower end" 82 160 "$black"
 xdotool key shift+Tab space
 stop "Space on the exit button ends the program with status 0"
 

@@ -38,7 +38,7 @@ x11_expect_pixels "canvas frame" 20 20 0,128,0 "canvas inside" 60 60 128,0,0 \
 # (An unmap is also what iconifying does: the program must go on.)
 timeout 10 xdotool windowunmap --sync "$win"
 timeout 10 xdotool windowmap --sync "$win"
-x11_expect_pixel "canvas after repaint" 20 20 0,128,0
+x11_expect_pixels "canvas after repaint" 20 20 0,128,0
 
 # Escape leaves the form be; Space then clicks the focused button, whose
 # conversion of "abc" fails.

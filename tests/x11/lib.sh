@@ -306,16 +306,6 @@ x11_pixel() {
 # x11_pixel_is X Y R,G,B: $win's pixel at (X, Y) is that colour.
 x11_pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
 
-# x11_expect_pixel NAME X Y R,G,B: $win's pixel at (X, Y) turns (or is)
-# that colour within 10 s; checked as x11_check does.
-x11_expect_pixel() {
-    if x11_wait_for 10 x11_pixel_is "$2" "$3" "$4"; then
-        x11_check "$1" "$4" "$4"
-    else
-        x11_check "$1" "$4" "$(x11_pixel "$win" "$2" "$3")"
-    fi
-}
-
 # x11_pixels WINDOW X,Y...: prints the window's pixel at each point as
 # "r,g,b", one a line; one capture for all of them.
 x11_pixels() {
@@ -339,9 +329,10 @@ x11_pixels_format() {
     printf '%s' "$format"
 }
 
-# x11_expect_pixels NAME X Y R,G,B [NAME X Y R,G,B]...: as
-# x11_expect_pixel for each, the pixels waited for together: a look is one
-# capture, not one for each pixel.
+# x11_expect_pixels NAME X Y R,G,B [NAME X Y R,G,B]...: $win's pixel at
+# each (X, Y) turns (or is) its colour within 10 s, checked as x11_check
+# does; the pixels waited for together: a look is one capture, not one for
+# each pixel.
 x11_expect_pixels() {
     x11_pixel_cases "$@"
     local want
