@@ -197,7 +197,8 @@ def canvas_rgba(d, canvas, w, h):
 
 
 def page_box(d, element):
-    """The box of the page's expression element, as box gives it."""
+    """The box of the page's expression element in the page's CSS pixels,
+    its ancestors' transforms included."""
     return js(d, f"""const r = ({element}).getBoundingClientRect();
         return {{x: r.x, y: r.y, width: r.width, height: r.height}};""")
 
