@@ -15,8 +15,7 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # clipdemo_own_environment(): gives those settings to every test of the
-# calling folder. The GoogleTest programs never call setlocale, so the
-# caller's locale cannot reach them.
+# calling folder, so that the caller's own cannot reach them.
 function(clipdemo_own_environment)
   get_property(tests DIRECTORY PROPERTY TESTS)
   if(tests)
