@@ -80,11 +80,7 @@ owner_gone() { ! kill -0 "$owner" 2>/dev/null; }
 # clipboard from the owner before.
 asked() { x11_has_line "$work/xclip.log" "*request number 2*"; }
 # set_field TEXT: EdX2 holds TEXT (typed).
-set_field() {
-    local -a text=()
-    [[ -z $1 ]] || text=(type -- "$1")
-    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a BackSpace "${text[@]}"
-}
+set_field() { x11_set_field "${edx2[@]}" "$1"; }
 alive() { kill -0 "$x11_pid" 2>/dev/null; }
 # first_line: standard input up to its first NUL or line break (LF or
 # CR LF).

@@ -52,12 +52,8 @@ expect() {
 }
 click_at() { xdotool mousemove --window "$win" "$(s "$1")" "$(s "$2")" click --delay 0 1; }
 fields() {
-    local -a at=(520 22 520 46 520 70 520 94)
-    local i
-    for i in 0 1 2 3; do
-        xdotool mousemove --window "$win" "$(s "${at[2 * i]}")" "$(s "${at[2 * i + 1]}")" \
-            click --delay 0 1 key ctrl+a type -- "${@:i+1:1}"
-    done
+    x11_type_over "$(s 520)" "$(s 22)" "$1" "$(s 520)" "$(s 46)" "$2" \
+        "$(s 520)" "$(s 70)" "$3" "$(s 520)" "$(s 94)" "$4"
 }
 
 for entry in "${cases[@]}"; do

@@ -34,11 +34,7 @@ source_start() {
 }
 said() { x11_has_line "$work/$1.log" "$2"; }
 # set_field TEXT: EdX2 holds TEXT (typed), the cursor at its end.
-set_field() {
-    local -a text=()
-    [[ -z $1 ]] || text=(type -- "$1")
-    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a BackSpace "${text[@]}"
-}
+set_field() { x11_set_field "${edx2[@]}" "$1"; }
 # expect_field NAME FILE: EdX2 comes to hold FILE's bytes; read back by
 # copying it to the clipboard.
 clipboard_is() { cmp -s "$1" <(xclip -o -selection clipboard 2>/dev/null); }
@@ -113,14 +109,7 @@ done
 # A slow owner: a paste over EdX2, which holds 9 with the crossing segment's
 # other ends in the other fields.
 button1=(532 128) bitbtn1=(524 240)
-fields() {
-    local -a at=(520 22 520 46 520 70 520 94)
-    local i
-    for i in 0 1 2 3; do
-        xdotool mousemove --window "$win" "${at[2 * i]}" "${at[2 * i + 1]}" click --delay 0 1 key ctrl+a \
-            type -- "${@:i+1:1}"
-    done
-}
+fields() { x11_type_over 520 22 "$1" 520 46 "$2" 520 70 "$3" 520 94 "$4"; }
 gone() { said paste "requestor gone"; }
 # slow_paste OPTIONS: starts a paste of ten bytes from an owner with OPTIONS.
 slow_paste() {

@@ -37,16 +37,8 @@ start() {
 
 # xdotool waits its repeat delay, 100 ms, even after a single click.
 click() { xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1; }
-# fields X1 Y1 X2 Y2: types each into its field over what it held; one
-# xdotool a field (type takes the rest of its command line).
-fields() {
-    local -a at=("${edx1[@]}" "${edy1[@]}" "${edx2[@]}" "${edy2[@]}")
-    local i
-    for i in 0 1 2 3; do
-        xdotool mousemove --window "$win" "${at[2 * i]}" "${at[2 * i + 1]}" click --delay 0 1 \
-            key ctrl+a type -- "${@:i+1:1}"
-    done
-}
+# fields X1 Y1 X2 Y2: types each into its field over what it held.
+fields() { x11_type_over "${edx1[@]}" "$1" "${edy1[@]}" "$2" "${edx2[@]}" "$3" "${edy2[@]}" "$4"; }
 # stop NAME: the program ends on its own, with status 0.
 stop() {
     # Not in $(...): a subshell cannot wait for this shell's child.

@@ -306,6 +306,23 @@ x11_pixel() {
 # x11_pixel_is X Y R,G,B: $win's pixel at (X, Y) is that colour.
 x11_pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
 
+# x11_type_over X Y TEXT [X Y TEXT]...: for each, a click in $win's field
+# at (X, Y), then TEXT typed over all it held; one xdotool a field (type
+# takes the rest of its command line), with no repeat delay after the click.
+x11_type_over() {
+    while (($# >= 3)); do
+        xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1 key ctrl+a type -- "$3"
+        shift 3
+    done
+}
+# x11_set_field X Y TEXT: $win's field at (X, Y) emptied, then TEXT typed
+# (if any), the cursor at its end; one xdotool.
+x11_set_field() {
+    local -a text=()
+    [[ -z $3 ]] || text=(type -- "$3")
+    xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1 key ctrl+a BackSpace "${text[@]}"
+}
+
 # x11_pixels WINDOW X,Y...: prints the window's pixel at each point as
 # "r,g,b", one a line; one capture for all of them.
 x11_pixels() {
