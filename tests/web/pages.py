@@ -46,13 +46,13 @@ def device(v, ratio):
 
 def browser():
     # Without the omnibox popup's pages, which the new headless mode loads
-    # at start in a renderer of their own, to no use here: it took about
-    # a third of the browser's CPU in its first seconds.
+    # at start in renderers of their own, to no use here: with them, the
+    # browser's start, a page and 4 s idle took 2.5 CPU-s, not 1.4.
     return devtools.Page(["--headless=new", "--no-sandbox", "--window-size=1024,768", "--lang=ru",
                           "--disable-gpu", "--force-color-profile=srgb", "--no-first-run",
                           "--disable-background-networking", "--disable-default-apps",
                           "--disable-sync", "--password-store=basic", "--use-mock-keychain",
-                          "--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxFullPopup"])
+                          "--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,WebUIOmniboxPopup"])
 
 
 def js(d, body, *args, gesture=False):
