@@ -149,7 +149,7 @@ class Page:
         """The input events, (method, params) each, sent together: the
         browser hands them to the page in turn, as a quick user's. Each
         reply awaited before the next event cost the browser and the page
-        about a fifth more in all."""
+        about a tenth more in all."""
         self._send(events, self.session)
 
     def mouse_click(self, x, y):
