@@ -5,6 +5,7 @@
 // the scale, rounded half up, the pens to at least one pixel.
 //   segclip_expected_pictures TABLE DIRECTORY [PPI]
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -89,16 +90,23 @@ int main(int argc, char** argv) {
         std::string Points;
         std::getline(Fields >> std::ws, Points);
         const oracle::Picture P = Expected(Points);
-        std::ofstream Out(std::string(argv[2]) + "/" + Name + ".ppm", std::ios::binary);
-        Out << "P6\n" << P.width() << ' ' << P.height() << "\n255\n";
+        // Written at once, into room made first: under WebAssembly a call
+        // that may throw goes through JavaScript, and a stream's put for
+        // each byte cost far more than the drawing.
+        const std::string Header =
+            "P6\n" + std::to_string(P.width()) + ' ' + std::to_string(P.height()) + "\n255\n";
+        std::string Ppm(Header.size() + std::size_t(P.width()) * std::size_t(P.height()) * 3, '\0');
+        std::size_t At = Header.copy(Ppm.data(), Header.size());
         for (int Y = 0; Y < P.height(); ++Y) {
             for (int X = 0; X < P.width(); ++X) {
                 const raster::Rgb C = P.at(X, Y);
-                Out.put(static_cast<char>(C.r))
-                    .put(static_cast<char>(C.g))
-                    .put(static_cast<char>(C.b));
+                Ppm[At++] = static_cast<char>(C.r);
+                Ppm[At++] = static_cast<char>(C.g);
+                Ppm[At++] = static_cast<char>(C.b);
             }
         }
+        std::ofstream Out(std::string(argv[2]) + "/" + Name + ".ppm", std::ios::binary);
+        Out.write(Ppm.data(), static_cast<std::streamsize>(Ppm.size()));
         if (!Out) {
             std::fprintf(stderr, "cannot write %s\n", Name.c_str());
             return EXIT_FAILURE;

@@ -91,28 +91,37 @@ class Page:
         message, _, self.pending = self.pending.partition(b"\0")
         return json.loads(message)
 
-    def _send(self, method, params, session):
-        self.last += 1
-        message = {"id": self.last, "method": method, "params": params or {}}
-        if session:
-            message["sessionId"] = session
-        self.commands.write(json.dumps(message).encode() + b"\0")
-        while True:
+    def _send(self, commands, session):
+        """Writes the commands, (method, params) each, at once, then reads
+        the replies; their results, in order."""
+        first = self.last + 1
+        out = b""
+        for method, params in commands:
+            self.last += 1
+            message = {"id": self.last, "method": method, "params": params or {}}
+            if session:
+                message["sessionId"] = session
+            out += json.dumps(message).encode() + b"\0"
+        self.commands.write(out)
+        results = {}
+        while len(results) < len(commands):
             reply = self._read()
-            if reply.get("id") == self.last:
+            if first <= reply.get("id", 0) <= self.last:
                 if "error" in reply:
+                    method = commands[reply["id"] - first][0]
                     raise RuntimeError(f"{method}: {reply['error']}")
-                return reply["result"]
-            if "method" in reply:
+                results[reply["id"]] = reply["result"]
+            elif "method" in reply:
                 self.events.append(reply)
+        return [results[i] for i in range(first, self.last + 1)]
 
     def __call__(self, method, params=None):
         """A command to the page; its result."""
-        return self._send(method, params, self.session)
+        return self._send([(method, params)], self.session)[0]
 
     def browser(self, method, params=None):
         """A command to the browser; its result."""
-        return self._send(method, params, None)
+        return self._send([(method, params)], None)[0]
 
     def event(self, method, matches=lambda p: True):
         """Waits for the event method whose parameters match, noted since
@@ -136,35 +145,24 @@ class Page:
         self.event("Page.loadEventFired")
         self.forget()
 
+    def input(self, events):
+        """The input events, (method, params) each, sent together: the
+        browser hands them to the page in turn, as a quick user's. Each
+        reply awaited before the next event cost the browser and the page
+        about a tenth more in all."""
+        self._send(events, self.session)
+
     def mouse_click(self, x, y):
-        """The pointer to (x, y) in CSS pixels, the left button pressed and released."""
-        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-            self("Input.dispatchMouseEvent", {
-                "type": kind, "x": x, "y": y, "button": "none" if kind == "mouseMoved" else "left",
-                "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
+        self.input(click_at(x, y))
 
     def press(self, name, modifiers=0):
-        """The key name of KEYS, or a character's, pressed and released."""
-        key, code, number, text = KEYS[name] if name in KEYS else (*key_of(name), name)
-        down = {"type": "keyDown" if text and not modifiers else "rawKeyDown", "key": key,
-                "code": code, "windowsVirtualKeyCode": number, "modifiers": modifiers}
-        if text and not modifiers:
-            down["text"] = text
-        self("Input.dispatchKeyEvent", down)
-        self("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
-                                        "windowsVirtualKeyCode": number, "modifiers": modifiers})
+        self.input(keystroke(name, modifiers))
 
     def control(self, c):
-        """Control held down over the character c's key, as Ctrl+C is typed."""
-        self("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "Control", "code": "ControlLeft",
-                                        "windowsVirtualKeyCode": 17, "modifiers": CONTROL})
-        self.press(c, CONTROL)
-        self("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Control", "code": "ControlLeft",
-                                        "windowsVirtualKeyCode": 17})
+        self.input(with_control(c))
 
     def type(self, text):
-        for c in text:
-            self.press(c)
+        self.input(typing(text))
 
     def quit(self):
         """Ends the browser and every process it started, at once: the
@@ -175,3 +173,36 @@ class Page:
             pass
         self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def click_at(x, y):
+    """The pointer to (x, y) in CSS pixels, the left button pressed and released."""
+    return [("Input.dispatchMouseEvent", {
+        "type": kind, "x": x, "y": y, "button": "none" if kind == "mouseMoved" else "left",
+        "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased")]
+
+
+def keystroke(name, modifiers=0):
+    """The key name of KEYS, or a character's, pressed and released."""
+    key, code, number, text = KEYS[name] if name in KEYS else (*key_of(name), name)
+    down = {"type": "keyDown" if text and not modifiers else "rawKeyDown", "key": key,
+            "code": code, "windowsVirtualKeyCode": number, "modifiers": modifiers}
+    if text and not modifiers:
+        down["text"] = text
+    return [("Input.dispatchKeyEvent", down),
+            ("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                        "windowsVirtualKeyCode": number, "modifiers": modifiers})]
+
+
+def with_control(c):
+    """Control held down over the character c's key, as Ctrl+C is typed."""
+    return [("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "Control", "code": "ControlLeft",
+                                        "windowsVirtualKeyCode": 17, "modifiers": CONTROL}),
+            *keystroke(c, CONTROL),
+            ("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Control", "code": "ControlLeft",
+                                        "windowsVirtualKeyCode": 17})]
+
+
+def typing(text):
+    return [event for c in text for event in keystroke(c)]

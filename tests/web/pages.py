@@ -10,8 +10,9 @@
 # field's text then what a browser's field holds, its error box showing it
 # literally. Every wait is on a condition, with a timeout, and made in the
 # page.
-#   pages.py SITE PICTURES CLICKS TEXTS PIXELS RATIO
-#     both pages at devicePixelRatio RATIO, one after the other in one browser
+#   pages.py SITE CLICKS TEXTS PIXELS RATIO PICTURES [RATIO PICTURES]...
+#     both pages at each devicePixelRatio RATIO against the oracle's
+#     pictures in PICTURES, one after the other in one browser
 import base64
 import hashlib
 import json
@@ -19,6 +20,7 @@ import os
 import re
 import subprocess
 import sys
+import traceback
 
 import devtools
 
@@ -43,10 +45,14 @@ def device(v, ratio):
 
 
 def browser():
+    # Without the omnibox popup's pages, which the new headless mode loads
+    # at start in renderers of their own, to no use here: with them, the
+    # browser's start, a page and 4 s idle took 2.5 CPU-s, not 1.4.
     return devtools.Page(["--headless=new", "--no-sandbox", "--window-size=1024,768", "--lang=ru",
                           "--disable-gpu", "--force-color-profile=srgb", "--no-first-run",
                           "--disable-background-networking", "--disable-default-apps",
-                          "--disable-sync", "--password-store=basic", "--use-mock-keychain"])
+                          "--disable-sync", "--password-store=basic", "--use-mock-keychain",
+                          "--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,WebUIOmniboxPopup"])
 
 
 def js(d, body, *args, gesture=False):
@@ -589,16 +595,26 @@ def varclip(d, site, pixels, ratio):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 7:
-        sys.exit("usage: pages.py SITE PICTURES CLICKS TEXTS PIXELS RATIO")
-    site, pictures, clicks, texts, pixels, ratio = sys.argv[1:6] + [float(sys.argv[6])]
-    # One browser for both pages: starting one costs more than most checks.
+    if len(sys.argv) < 7 or len(sys.argv) % 2 == 0:
+        sys.exit("usage: pages.py SITE CLICKS TEXTS PIXELS RATIO PICTURES [RATIO PICTURES]...")
+    site, clicks, texts, pixels = sys.argv[1:5]
+    # One browser for every ratio, in turn: starting one costs more than
+    # most checks. A ratio whose run stops short is a failure; the next
+    # has a browser of its own.
     browsing = browser()
     try:
-        program = "segclip"
-        segclip(browsing, site, pictures, clicks, texts, ratio)
-        program = "varclip"
-        varclip(browsing, site, pixels, ratio)
+        for ratio, pictures in zip(sys.argv[5::2], sys.argv[6::2]):
+            try:
+                program = f"ratio {ratio}: segclip"
+                segclip(browsing, site, pictures, clicks, texts, float(ratio))
+                program = f"ratio {ratio}: varclip"
+                varclip(browsing, site, pixels, float(ratio))
+            except Exception:
+                failures += 1
+                print(f"FAIL {program}: stopped short")
+                traceback.print_exc(file=sys.stdout)
+                browsing.quit()
+                browsing = browser()
     finally:
         browsing.quit()
     print(f"{failures} failed")
