@@ -32,10 +32,6 @@ std::size_t Characters(std::string_view S) {
     return N;
 }
 
-// A character's code point modulo 4 is the low two bits of its last byte,
-// whatever came before: a continuation byte shifts the code by six bits. So
-// the width adds those bits of each byte that the next does not continue,
-// with no branch per byte (this runs for every prefix the layout tries).
 // Whether every character of S is well-formed, as ValidUtf8 would leave it,
 // without the copy it makes.
 bool IsValidUtf8(std::string_view S) {
@@ -47,12 +43,17 @@ bool IsValidUtf8(std::string_view S) {
     return true;
 }
 
+// A character's code point modulo 4 is the low two bits of its last byte,
+// whatever came before: a continuation byte shifts the code by six bits. So
+// the width adds those bits of each byte that the next does not continue,
+// with no test per byte beyond the loop's: this runs for every prefix the
+// layout tries.
 int Width(std::string_view S) {
     if (S.empty()) return 0;
-    const auto Bits = [&](std::size_t I) { return static_cast<unsigned>(S[I]) & 3u; };
+    const auto Bits = [&](std::size_t I) { return static_cast<unsigned char>(S[I]) & 3u; };
     // 1 unless the byte is a continuation byte, 10xxxxxx.
     const auto Ends = [&](std::size_t I) {
-        const auto B = static_cast<unsigned char>(S[I]);
+        const unsigned B = static_cast<unsigned char>(S[I]);
         return ((~B >> 7) | (B >> 6)) & 1u;
     };
     unsigned W = Bits(S.size() - 1);
