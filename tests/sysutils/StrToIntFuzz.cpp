@@ -81,7 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (Value != *Expected) Fail(Text, "converted to another value");
     } catch (const EConvertError& E) {
         if (Expected) Fail(Text, "rejected, but the grammar accepts it");
-        if (E.Message != "'" + Text + "' is not a valid integer value") {
+        // Compared in place: most texts are rejected, and building the
+        // expected message cost two allocations each.
+        constexpr std::string_view Tail = "' is not a valid integer value";
+        const std::string_view Message = E.Message;
+        if (Message.size() != 1 + Text.size() + Tail.size() || Message[0] != '\'' ||
+            Message.substr(1, Text.size()) != Text || !Message.ends_with(Tail)) {
             Fail(Text, "the message does not quote the text");
         }
     }

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "vcl/MessageLayout.h"
+#include "vcl/Utf8.h"
 
 namespace {
 
@@ -31,17 +32,34 @@ std::size_t Characters(std::string_view S) {
     return N;
 }
 
-int Width(std::string_view S) {
-    int W = 0;
-    std::uint32_t Code = 0;
-    for (std::size_t I = 0; I < S.size(); ++I) {
-        const auto B = static_cast<unsigned char>(S[I]);
-        Code = (B & 0xC0) == 0x80 ? (Code << 6) | (B & 0x3F) : B;
-        const bool Last =
-            I + 1 == S.size() || (static_cast<unsigned char>(S[I + 1]) & 0xC0) != 0x80;
-        if (Last) W += static_cast<int>(Code % 4);
+// Whether every character of S is well-formed, as ValidUtf8 would leave it,
+// without the copy it makes.
+bool IsValidUtf8(std::string_view S) {
+    while (!S.empty()) {
+        const TUtf8Char C = Utf8CharAt(S);
+        if (!C.Valid) return false;
+        S.remove_prefix(C.Length);
     }
-    return W;
+    return true;
+}
+
+// A character's code point modulo 4 is the low two bits of its last byte,
+// whatever came before: a continuation byte shifts the code by six bits. So
+// the width adds those bits of each byte that the next does not continue,
+// with no test per byte beyond the loop's: this runs for every prefix the
+// layout tries.
+int Width(std::string_view S) {
+    if (S.empty()) return 0;
+    const auto Bits = [&](std::size_t I) { return static_cast<unsigned char>(S[I]) & 3u; };
+    // 1 unless the byte is a continuation byte, 10xxxxxx.
+    const auto Ends = [&](std::size_t I) {
+        const unsigned B = static_cast<unsigned char>(S[I]);
+        return ((~B >> 7) | (B >> 6)) & 1u;
+    };
+    unsigned W = Bits(S.size() - 1);
+    for (std::size_t I = 0; I + 1 < S.size(); ++I)
+        W += Bits(I) * Ends(I + 1);
+    return static_cast<int>(W);
 }
 
 }  // namespace
@@ -55,20 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     if (L.Lines.empty() || L.Lines.size() > Limits.MaxLines) Fail("line count", "");
     for (const std::string& Line : L.Lines) {
-        if (ValidUtf8(Line) != Line) Fail("invalid UTF-8 in a line", Line);
+        if (!IsValidUtf8(Line)) Fail("invalid UTF-8 in a line", Line);
         if (Width(Line) > Limits.MaxWidth && Characters(Line) > 1) Fail("too wide", Line);
         if (Characters(Line) > Limits.MaxLineChars) Fail("too many characters", Line);
     }
 
     const std::string Valid = ValidUtf8(Text);
-    std::string Shown = Valid;
+    std::string Shortened;
+    std::string_view Rest = Valid;
     if (L.Shortened) {
         if (L.KeptHead + L.KeptTail > Valid.size()) Fail("kept more than there is", "");
         if (WrapText(Valid, Limits, Width).Complete) Fail("shortened a text that fits", "");
-        Shown = Valid.substr(0, L.KeptHead) + std::string(Ellipsis) +
-                Valid.substr(Valid.size() - L.KeptTail);
+        Shortened.reserve(L.KeptHead + Ellipsis.size() + L.KeptTail);
+        Shortened.append(Valid, 0, L.KeptHead).append(Ellipsis);
+        Shortened.append(Valid, Valid.size() - L.KeptTail);
+        Rest = Shortened;
     }
-    std::string_view Rest = Shown;
     for (const std::string& Line : L.Lines) {
         if (Rest.substr(0, Line.size()) != Line) Fail("a line that is not the text's", Line);
         Rest.remove_prefix(Line.size());
