@@ -88,16 +88,16 @@ wine_lean_boot() {
 
 # wine_start_session SESSION_EXE LOG: starts the session of $WINEPREFIX on
 # $DISPLAY, held open by SESSION_EXE (session.cpp), and waits until it is.
-# The program takes the densities wine_set_dpi sends it on the FIFOs
-# $WINEPREFIX/density.in and .out, which this shell holds open.
+# The program answers the requests of wine_set_dpi and wine_box_facts on
+# the FIFOs $WINEPREFIX/session.in and .out, which this shell holds open.
 wine_start_session() {
     local session=$1 log=$2 ready=$WINEPREFIX/session.ready
-    rm -f "$WINEPREFIX/density.in" "$WINEPREFIX/density.out"
-    mkfifo "$WINEPREFIX/density.in" "$WINEPREFIX/density.out"
+    rm -f "$WINEPREFIX/session.in" "$WINEPREFIX/session.out"
+    mkfifo "$WINEPREFIX/session.in" "$WINEPREFIX/session.out"
     # Read and write: opening either end alone would wait for the other.
-    exec {wine_density_in}<>"$WINEPREFIX/density.in" {wine_density_out}<>"$WINEPREFIX/density.out"
+    exec {wine_session_in}<>"$WINEPREFIX/session.in" {wine_session_out}<>"$WINEPREFIX/session.out"
     # In a session of its own: CTest must not take it for this test's child.
-    setsid wine "$session" "Z:$ready" <"$WINEPREFIX/density.in" >"$WINEPREFIX/density.out" \
+    setsid wine "$session" "Z:$ready" <"$WINEPREFIX/session.in" >"$WINEPREFIX/session.out" \
         2>>"$log" &
     # test is the shell's own, and the wait starts no process either.
     if ! x11_wait_for 30 test -e "$ready"; then
@@ -169,26 +169,38 @@ wine_own_session_cleanup() {
     x11_cleanup
 }
 
+# wine_session_ask REQUEST: the answer of the session's program
+# (wine_start_session) to REQUEST, one line, in $wine_answer; waits for it
+# up to 30 s. A script that a test's session runs opens the session's FIFOs
+# itself.
+wine_session_ask() {
+    wine_answer=
+    if [[ -z ${wine_session_in:-} ]]; then
+        [[ -p $WINEPREFIX/session.in ]] || { echo "no Wine session in $WINEPREFIX" >&2; return 1; }
+        exec {wine_session_in}<>"$WINEPREFIX/session.in" {wine_session_out}<>"$WINEPREFIX/session.out"
+    fi
+    printf '%s\n' "$1" >&"$wine_session_in"
+    read -r -t 30 wine_answer <&"$wine_session_out" || true
+}
+
 # wine_set_dpi DPI: the screen's density, as the Display settings set it,
 # for every program started after.
-# Sent to the session's program (wine_start_session), which writes it as
-# reg.exe would, without a program started for each.
+# Written by the session's program as reg.exe would, without a program
+# started for each.
 wine_set_dpi() {
-    local answer=
-    printf '%s\n' "$1" >&"${wine_density_in:?no Wine session started here}"
-    read -r -t 30 answer <&"$wine_density_out" || true
-    if [[ $answer != ok ]]; then
-        echo "the Wine session did not set the density to $1 dpi (${answer:-no answer})" >&2
+    wine_session_ask "$1"
+    if [[ $wine_answer != ok ]]; then
+        echo "the Wine session did not set the density to $1 dpi (${wine_answer:-no answer})" >&2
         return 1
     fi
 }
 
 # wine_box_facts TITLE FILE: what the system says of the message box titled
-# TITLE on screen (tests/wine/probe.cpp's --box: its frame, "box W H X Y",
-# and "text " and its text) in FILE, asked by the probe program
-# ($CLIPDEMO_PROBE) in this session. Fails if there is no such box.
+# TITLE on screen (its frame, "box W H X Y", and "text " and its text) in
+# FILE, asked of the session's program, without a program started for each.
+# Fails if there is no such box.
 wine_box_facts() {
     rm -f "$2"
-    wine "${CLIPDEMO_PROBE:?no probe program (CLIPDEMO_PROBE)}" --box "$1" "Z:$2" </dev/null >/dev/null 2>&1 &&
-        [[ -f $2 ]]
+    wine_session_ask "box"$'\t'"$1"$'\t'"Z:$2"
+    [[ $wine_answer == ok && -f $2 ]]
 }

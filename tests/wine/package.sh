@@ -5,11 +5,14 @@
 # Wine, puts the same files into Program Files with an uninstaller, makes a
 # Start-menu entry per program and one for the uninstaller, and registers
 # itself with "Apps & features"; the uninstaller takes all of it away.
-#   package.sh BUILD_DIR SOURCE_DIR [PROGRAM...]
+#   package.sh BUILD_DIR PACKAGES_DIR SOURCE_DIR [PROGRAM...]
+# PACKAGES_DIR: where the build had CPack pack them.
 set -euo pipefail
-build=${1:?usage: package.sh BUILD_DIR SOURCE_DIR [PROGRAM...]}
-source_dir=${2:?usage: package.sh BUILD_DIR SOURCE_DIR [PROGRAM...]}
-shift 2
+usage="usage: package.sh BUILD_DIR PACKAGES_DIR SOURCE_DIR [PROGRAM...]"
+build=${1:?$usage}
+packages=${2:?$usage}
+source_dir=${3:?$usage}
+shift 3
 programs=("$@")
 # shellcheck source=lib.sh
 source "${WINE_LIB:?run through the WINE fixture}"
@@ -17,9 +20,8 @@ wine_env "$build/wine-prefix"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-if ! cpack --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1; then
-    cat "$tmp/cpack.log" >&2
-    echo "FAIL cpack"
+if [[ ! -f $packages/packed ]]; then
+    echo "FAIL no packages in $packages (did the build pack them?)"
     exit 1
 fi
 name=$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
@@ -32,7 +34,7 @@ for program in "${programs[@]}"; do files+=("$program.exe"); done
 listing() { printf '%s\n' "$@" | LC_ALL=C sort; }
 
 # The zip.
-zip=$tmp/out/$name.zip
+zip=$packages/$name.zip
 mkdir "$tmp/zip"
 (cd "$tmp/zip" && cmake -E tar xf "$zip")
 x11_check "zip: one folder, these files" \
@@ -57,7 +59,7 @@ installed=$WINEPREFIX/drive_c/Program\ Files/clipdemo
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/clipdemo
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\clipdemo"
 status=0
-wine "$tmp/out/$name.exe" /S </dev/null >"$tmp/install.log" 2>&1 || status=$?
+wine "$packages/$name.exe" /S </dev/null >"$tmp/install.log" 2>&1 || status=$?
 x11_check "installer: status 0" 0 "$status"
 x11_check "installer: the files and the uninstaller" "$(listing "${files[@]}" Uninstall.exe)" \
     "$(cd "$installed" 2>/dev/null && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)"

@@ -6,17 +6,9 @@
 // A window of client size 320 × 200 in teal, captioned "Проба"; "Ошибка"
 // shows the error box, typing into the edit field makes its text the
 // caption, "Выход" ends the program with status 0.
-//   probe.exe --box TITLE FILE
-// Writes to FILE (UTF-8) what the system says of the message box titled
-// TITLE, which another program shows: "box W H X Y", its frame on the
-// screen, then "text " and its text; status 2 if there is no such box.
-// The frame and the text are the system's, which X cannot see.
 
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -34,37 +26,6 @@ std::wstring Wide(const char* Utf8) {
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8, -1, Text.data(), Length);
     Text.pop_back();  // the terminator the count included
     return Text;
-}
-
-std::string Narrow(const std::wstring& Text) {
-    const int Length = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string Out(static_cast<std::size_t>(std::max(Length, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Out.data(), Length,
-                        nullptr, nullptr);
-    return Out;
-}
-
-int DescribeBox(const wchar_t* Title, const wchar_t* File) {
-    HWND Box = FindWindowW(L"#32770", Title);
-    if (Box == nullptr) return 2;
-    RECT R;
-    GetWindowRect(Box, &R);
-    // The system's box keeps its text in the static of id 0xFFFF.
-    HWND Static = GetDlgItem(Box, 0xFFFF);
-    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Static)) + 1, L'\0');
-    Text.resize(static_cast<std::size_t>(
-        GetWindowTextW(Static, Text.data(), static_cast<int>(Text.size()))));
-    const std::string Facts = "box " + std::to_string(R.right - R.left) + " " +
-                              std::to_string(R.bottom - R.top) + " " + std::to_string(R.left) +
-                              " " + std::to_string(R.top) + "\ntext " + Narrow(Text);
-    HANDLE Out = CreateFileW(File, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (Out == INVALID_HANDLE_VALUE) return 1;
-    DWORD Written = 0;
-    const BOOL Ok =
-        WriteFile(Out, Facts.data(), static_cast<DWORD>(Facts.size()), &Written, nullptr);
-    CloseHandle(Out);
-    return Ok != FALSE && Written == Facts.size() ? 0 : 1;
 }
 
 HWND Child(HWND Parent, const wchar_t* Class, const char* Text, DWORD Style, RECT Place, int Id) {
@@ -115,14 +76,6 @@ LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    int Count = 0;
-    wchar_t** Args = CommandLineToArgvW(GetCommandLineW(), &Count);
-    if (Args != nullptr && Count == 4 && std::wstring(Args[1]) == L"--box") {
-        const int Status = DescribeBox(Args[2], Args[3]);
-        LocalFree(Args);
-        return Status;
-    }
-    LocalFree(Args);
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;

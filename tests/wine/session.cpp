@@ -5,19 +5,93 @@
 // window test's wait now and then.
 //   session.exe READY_FILE
 // READY_FILE (a Windows path) is made once the program holds the desktop.
-// Each line read from standard input, a number of dots per inch, becomes
-// the screen's density as the Display settings set it, for every program
-// started after; "ok" on standard output says it is written. A test that
-// changes the density so starts no program for it.
+// It then answers requests, one a line on standard input, each with one
+// line on standard output, so that a test starts no program for them:
+//   DPI             a number of dots per inch: the screen's density as the
+//                   Display settings set it, for every program started
+//                   after; "ok" once it is written.
+//   box TITLE FILE  (tab-separated) what the system says of the message
+//                   box titled TITLE that another program shows, into FILE
+//                   (a Windows path) in UTF-8: "box W H X Y", its frame on
+//                   the screen, then "text " and its text; "ok", or "none"
+//                   if there is no such box. The frame and the text are the
+//                   system's, which X cannot see.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
-DWORD WINAPI SetDensities(void*) {
+std::wstring Wide(std::string_view Utf8) {
+    const int Length =
+        MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
+    std::wstring Text(static_cast<std::size_t>(std::max(Length, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), Text.data(),
+                        Length);
+    return Text;
+}
+
+std::string Narrow(const std::wstring& Text) {
+    const int Length = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string Out(static_cast<std::size_t>(std::max(Length, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Out.data(), Length,
+                        nullptr, nullptr);
+    return Out;
+}
+
+const char* DescribeBox(const std::wstring& Title, const std::wstring& File) {
+    HWND Box = FindWindowW(L"#32770", Title.c_str());
+    if (Box == nullptr) return "none\n";
+    RECT R;
+    GetWindowRect(Box, &R);
+    // The system's box keeps its text in the static of id 0xFFFF.
+    HWND Static = GetDlgItem(Box, 0xFFFF);
+    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Static)) + 1, L'\0');
+    Text.resize(static_cast<std::size_t>(
+        GetWindowTextW(Static, Text.data(), static_cast<int>(Text.size()))));
+    const std::string Facts = "box " + std::to_string(R.right - R.left) + " " +
+                              std::to_string(R.bottom - R.top) + " " + std::to_string(R.left) +
+                              " " + std::to_string(R.top) + "\ntext " + Narrow(Text);
+    HANDLE Out = CreateFileW(File.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (Out == INVALID_HANDLE_VALUE) return "failed\n";
+    DWORD Written = 0;
+    const BOOL Ok =
+        WriteFile(Out, Facts.data(), static_cast<DWORD>(Facts.size()), &Written, nullptr);
+    CloseHandle(Out);
+    return Ok != FALSE && Written == Facts.size() ? "ok\n" : "failed\n";
+}
+
+const char* SetDensity(const std::string& Line) {
+    char* End = nullptr;
+    const unsigned long Dpi = std::strtoul(Line.c_str(), &End, 10);
+    if (Line.empty() || *End != '\0') return "failed\n";
+    HKEY Key = nullptr;
+    LSTATUS Status = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                                     KEY_SET_VALUE, nullptr, &Key, nullptr);
+    if (Status == ERROR_SUCCESS) {
+        const DWORD Value = Dpi;
+        Status = RegSetValueExW(Key, L"LogPixels", 0, REG_DWORD,
+                                reinterpret_cast<const BYTE*>(&Value), sizeof Value);
+        RegCloseKey(Key);
+    }
+    return Status == ERROR_SUCCESS ? "ok\n" : "failed\n";
+}
+
+const char* Answer(std::string_view Line) {
+    constexpr std::string_view Box = "box\t";
+    if (!Line.starts_with(Box)) return SetDensity(std::string(Line));
+    Line.remove_prefix(Box.size());
+    const std::size_t Tab = Line.find('\t');
+    if (Tab == std::string_view::npos) return "failed\n";
+    return DescribeBox(Wide(Line.substr(0, Tab)), Wide(Line.substr(Tab + 1)));
+}
+
+DWORD WINAPI AnswerRequests(void*) {
     HANDLE In = GetStdHandle(STD_INPUT_HANDLE);
     HANDLE Out = GetStdHandle(STD_OUTPUT_HANDLE);
     std::string Line;
@@ -28,24 +102,10 @@ DWORD WINAPI SetDensities(void*) {
             Line += C;
             continue;
         }
-        char* End = nullptr;
-        const unsigned long Dpi = std::strtoul(Line.c_str(), &End, 10);
-        const bool Valid = !Line.empty() && *End == '\0';
+        const char* Reply = Answer(Line);
         Line.clear();
-        HKEY Key = nullptr;
-        LSTATUS Status = ERROR_INVALID_DATA;
-        if (Valid)
-            Status = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
-                                     KEY_SET_VALUE, nullptr, &Key, nullptr);
-        if (Status == ERROR_SUCCESS) {
-            const DWORD Value = Dpi;
-            Status = RegSetValueExW(Key, L"LogPixels", 0, REG_DWORD,
-                                    reinterpret_cast<const BYTE*>(&Value), sizeof Value);
-            RegCloseKey(Key);
-        }
-        const char* Answer = Status == ERROR_SUCCESS ? "ok\n" : "failed\n";
         DWORD Written = 0;
-        WriteFile(Out, Answer, static_cast<DWORD>(std::char_traits<char>::length(Answer)), &Written,
+        WriteFile(Out, Reply, static_cast<DWORD>(std::char_traits<char>::length(Reply)), &Written,
                   nullptr);
     }
     return 0;
@@ -67,8 +127,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (Ready == INVALID_HANDLE_VALUE) return 1;
     CloseHandle(Ready);
     LocalFree(Arguments);
-    HANDLE Densities = CreateThread(nullptr, 0, SetDensities, nullptr, 0, nullptr);
-    if (Densities != nullptr) CloseHandle(Densities);
+    HANDLE Requests = CreateThread(nullptr, 0, AnswerRequests, nullptr, 0, nullptr);
+    if (Requests != nullptr) CloseHandle(Requests);
     while (GetMessageW(&Message, nullptr, 0, 0) > 0)
         DispatchMessageW(&Message);
     return 0;

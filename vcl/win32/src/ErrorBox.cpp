@@ -19,6 +19,9 @@ namespace {
 
 // The text of the box being opened, until the hook has laid it out.
 const std::string* Pending = nullptr;
+// The hook that lays it out, until it has: while it is set, every message
+// the thread sends goes through it, three calls to Wine's server each.
+HHOOK Opening = nullptr;
 
 // The id of the system box's text.
 constexpr int TextId = 0xFFFF;
@@ -230,6 +233,7 @@ LRESULT CALLBACK WatchOpening(int Code, WPARAM W, LPARAM L) {
     if (Code == HC_ACTION && Message.message == WM_INITDIALOG && Pending != nullptr &&
         IsDialog(Message.hwnd)) {
         const std::string& Text = *std::exchange(Pending, nullptr);
+        UnhookWindowsHookEx(std::exchange(Opening, nullptr));
         Guard([&]() -> LRESULT {
             Fit(Message.hwnd, Text);
             return 0;
@@ -243,14 +247,15 @@ LRESULT CALLBACK WatchOpening(int Code, WPARAM W, LPARAM L) {
 void TWin32WidgetSet::ShowError(const std::string& Title, const std::string& Text) {
     // The text goes in once the box has laid itself out and its frame can be
     // measured.
-    HHOOK Hook = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchOpening, nullptr, GetCurrentThreadId());
-    Pending = Hook != nullptr ? &Text : nullptr;
+    Opening = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchOpening, nullptr, GetCurrentThreadId());
+    const bool Hooked = Opening != nullptr;
+    Pending = Hooked ? &Text : nullptr;
     // Owned by the active form, which it keeps disabled while it is shown.
     HWND Owner = GetActiveWindow();
-    MessageBoxW(Owner, Hook != nullptr ? L"" : Widen(ValidUtf8(Text)).c_str(), Widen(Title).c_str(),
+    MessageBoxW(Owner, Hooked ? L"" : Widen(ValidUtf8(Text)).c_str(), Widen(Title).c_str(),
                 MB_OK | MB_ICONERROR);
     Pending = nullptr;
-    if (Hook != nullptr) UnhookWindowsHookEx(Hook);
+    if (Opening != nullptr) UnhookWindowsHookEx(std::exchange(Opening, nullptr));
     RethrowPending();
 }
 
