@@ -56,13 +56,30 @@ project_deps() {
 
 cache=$build/lint/$mode.sums
 declare -A deps=()
-# key_of FILE: what the file's verdict depends on, as one hash.
-key_of() {
-    local f=$1
-    {
-        printf '%s\n' "$tool_id"
-        sha256sum -- "$f" ${deps[$f]:-$fallback_deps} 2>/dev/null
-    } | sha256sum | cut -d' ' -f1
+# keys_of FILE...: what each file's verdict depends on, as one hash, in
+# key[FILE]: the hash of the tool's id and of the sha256sum lines of the
+# file and what it depends on. Two sha256sum runs for all the files, not
+# two for each.
+keys_of() {
+    local f d h p i=0 dir
+    local -A sum=()
+    while read -r h p; do sum[$p]=$h; done < <(
+        for f; do printf '%s\0' "$f" ${deps[$f]:-$fallback_deps}; done |
+            sort -zu | xargs -0 sha256sum -- 2>/dev/null)
+    dir=$(mktemp -d)
+    for f; do
+        {
+            printf '%s\n' "$tool_id"
+            for d in "$f" ${deps[$f]:-$fallback_deps}; do
+                [[ -z ${sum[$d]:-} ]] || printf '%s  %s\n' "${sum[$d]}" "$d"
+            done
+        } >"$dir/$i"
+        i=$((i + 1))
+    done
+    local -a names=("$@")
+    while read -r h p; do key[${names[${p##*/}]}]=$h; done < <(
+        cd "$dir" && printf '%s\0' $(seq 0 $((i - 1))) | xargs -0 sha256sum --)
+    rm -rf "$dir"
 }
 
 # lint_changed FILE...: runs check_files OK_LIST FILE... on the files whose key
@@ -76,8 +93,8 @@ lint_changed() {
     if [[ -f $cache ]]; then
         while read -r k f; do passed[$f]=$k; done <"$cache"
     fi
+    keys_of "${files[@]}"
     for f in "${files[@]}"; do
-        key[$f]=$(key_of "$f")
         [[ ${passed[$f]:-} == "${key[$f]}" ]] || todo+=("$f")
     done
     local status=0 ok=$build/lint/$mode.ok
