@@ -63,6 +63,7 @@ declare -A deps=()
 keys_of() {
     local f d h p i=0 dir
     local -A sum=()
+    # shellcheck disable=SC2086 # the dependencies, one word each
     while read -r h p; do sum[$p]=$h; done < <(
         for f; do printf '%s\0' "$f" ${deps[$f]:-$fallback_deps}; done |
             sort -zu | xargs -0 sha256sum -- 2>/dev/null)
@@ -70,6 +71,7 @@ keys_of() {
     for f; do
         {
             printf '%s\n' "$tool_id"
+            # shellcheck disable=SC2086 # the same
             for d in "$f" ${deps[$f]:-$fallback_deps}; do
                 [[ -z ${sum[$d]:-} ]] || printf '%s  %s\n' "${sum[$d]}" "$d"
             done
