@@ -163,12 +163,15 @@ tidy)
     fi
     mapfile -d '' all < <(tracked '*.cpp' '*.cc' '*.cxx')
     ((${#all[@]})) || { echo "lint: no .cpp files tracked" >&2; exit 1; }
-    # Folders the build compiles something in.
+    # Folders the build compiles something in, as dirname names them (in
+    # the shell: a process for each file added up to a third of a second).
+    folder_of() { [[ $1 == */* ]] && folder=${1%/*} || folder=.; }
     root=$(pwd -P)/
     declare -A compiled_dirs=() compiled=()
     while read -r f; do
         f=${f#"$root"}
-        compiled_dirs[$(dirname "$f")]=1
+        folder_of "$f"
+        compiled_dirs[$folder]=1
         compiled[$f]=1
     done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json")
     # A Windows or a WebAssembly build shares folders with Linux-only sources
@@ -183,7 +186,8 @@ tidy)
             for dir in "${only[@]}"; do [[ $f == "${dir%/}"/* ]] && within=yes; done
             [[ -n $within ]] || continue
         fi
-        if [[ -n ${compiled_dirs[$(dirname "$f")]:-} && (-z $cross || -n ${compiled[$f]:-}) ]]; then
+        folder_of "$f"
+        if [[ -n ${compiled_dirs[$folder]:-} && (-z $cross || -n ${compiled[$f]:-}) ]]; then
             files+=("$f")
         else
             skipped+=("$f")
