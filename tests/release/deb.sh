@@ -122,8 +122,10 @@ fi
 # control files; not the time the package was packed.
 cache=$build/lint/lintian.sum
 dpkg-deb -e "$deb" "$tmp/control"
+# lintian's version from dpkg's records where it is a package: asking
+# lintian itself costs half a second of Perl.
 key=$({
-    lintian --version
+    dpkg-query -W -f '${Version}\n' lintian 2>/dev/null || lintian --version
     cd "$tmp" && find root control -printf '%M %u %g %p %l\n' | LC_ALL=C sort
     find root control -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
 } | sha256sum | cut -d' ' -f1)

@@ -56,13 +56,32 @@ project_deps() {
 
 cache=$build/lint/$mode.sums
 declare -A deps=()
-# key_of FILE: what the file's verdict depends on, as one hash.
-key_of() {
-    local f=$1
-    {
-        printf '%s\n' "$tool_id"
-        sha256sum -- "$f" ${deps[$f]:-$fallback_deps} 2>/dev/null
-    } | sha256sum | cut -d' ' -f1
+# keys_of FILE...: what each file's verdict depends on, as one hash, in
+# key[FILE]: the hash of the tool's id and of the sha256sum lines of the
+# file and what it depends on. Two sha256sum runs for all the files, not
+# two for each.
+keys_of() {
+    local f d h p i=0 dir
+    local -A sum=()
+    # shellcheck disable=SC2086 # the dependencies, one word each
+    while read -r h p; do sum[$p]=$h; done < <(
+        for f; do printf '%s\0' "$f" ${deps[$f]:-$fallback_deps}; done |
+            sort -zu | xargs -0 sha256sum -- 2>/dev/null)
+    dir=$(mktemp -d)
+    for f; do
+        {
+            printf '%s\n' "$tool_id"
+            # shellcheck disable=SC2086 # the same
+            for d in "$f" ${deps[$f]:-$fallback_deps}; do
+                [[ -z ${sum[$d]:-} ]] || printf '%s  %s\n' "${sum[$d]}" "$d"
+            done
+        } >"$dir/$i"
+        i=$((i + 1))
+    done
+    local -a names=("$@")
+    while read -r h p; do key[${names[${p##*/}]}]=$h; done < <(
+        cd "$dir" && printf '%s\0' $(seq 0 $((i - 1))) | xargs -0 sha256sum --)
+    rm -rf "$dir"
 }
 
 # lint_changed FILE...: runs check_files OK_LIST FILE... on the files whose key
@@ -76,8 +95,8 @@ lint_changed() {
     if [[ -f $cache ]]; then
         while read -r k f; do passed[$f]=$k; done <"$cache"
     fi
+    keys_of "${files[@]}"
     for f in "${files[@]}"; do
-        key[$f]=$(key_of "$f")
         [[ ${passed[$f]:-} == "${key[$f]}" ]] || todo+=("$f")
     done
     local status=0 ok=$build/lint/$mode.ok
@@ -144,12 +163,15 @@ tidy)
     fi
     mapfile -d '' all < <(tracked '*.cpp' '*.cc' '*.cxx')
     ((${#all[@]})) || { echo "lint: no .cpp files tracked" >&2; exit 1; }
-    # Folders the build compiles something in.
+    # Folders the build compiles something in, as dirname names them (in
+    # the shell: a process for each file added up to a third of a second).
+    folder_of() { [[ $1 == */* ]] && folder=${1%/*} || folder=.; }
     root=$(pwd -P)/
     declare -A compiled_dirs=() compiled=()
     while read -r f; do
         f=${f#"$root"}
-        compiled_dirs[$(dirname "$f")]=1
+        folder_of "$f"
+        compiled_dirs[$folder]=1
         compiled[$f]=1
     done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json")
     # A Windows or a WebAssembly build shares folders with Linux-only sources
@@ -164,7 +186,8 @@ tidy)
             for dir in "${only[@]}"; do [[ $f == "${dir%/}"/* ]] && within=yes; done
             [[ -n $within ]] || continue
         fi
-        if [[ -n ${compiled_dirs[$(dirname "$f")]:-} && (-z $cross || -n ${compiled[$f]:-}) ]]; then
+        folder_of "$f"
+        if [[ -n ${compiled_dirs[$folder]:-} && (-z $cross || -n ${compiled[$f]:-}) ]]; then
             files+=("$f")
         else
             skipped+=("$f")

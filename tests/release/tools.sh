@@ -23,13 +23,21 @@ commands=$(git ls-files -z -- 'tests/*.sh' | xargs -0 perl -ne '
     }' | sort -u)
 
 # The package that owns each command, by its path, where that leads, or
-# /bin (merged into /usr/bin): one query for all, as each costs a while.
-declare -A owner=() priority=()
-paths=()
+# /bin (merged into /usr/bin): one query for all, as each costs a while, and
+# one readlink for all the paths.
+declare -A owner=() priority=() resolved=()
+names=() found=()
 while read -r command; do
     path=$(type -P "$command" 2>/dev/null) || continue
-    paths+=("$path" "$(readlink -f "$path")" "/bin/$command")
+    names+=("$command") found+=("$path")
 done <<<"$commands"
+((${#found[@]})) || { echo "FAIL no command found in the test scripts"; exit 1; }
+mapfile -t targets < <(readlink -f -- "${found[@]}")
+paths=()
+for i in "${!names[@]}"; do
+    resolved[${names[i]}]=${targets[i]}
+    paths+=("${found[i]}" "${targets[i]}" "/bin/${names[i]}")
+done
 while IFS= read -r line; do
     owner[${line#*: }]=${line%%: *}
 done < <(dpkg-query -S "${paths[@]}" 2>/dev/null || true)
@@ -37,11 +45,16 @@ while read -r package level; do
     priority[$package]=$level
 done < <(dpkg-query -W -f '${Package} ${Priority}\n' 2>/dev/null)
 
+# in_section WORD: WORD is in the section as a whole word, in any case, as
+# grep -iw finds it.
+shopt -s nocasematch
+in_section() { [[ $section =~ (^|[^[:alnum:]_])"$1"([^[:alnum:]_]|$) ]]; }
+
 failures=0 checked=0
-while read -r command; do
-    path=$(type -P "$command" 2>/dev/null) || continue
+for i in "${!names[@]}"; do
+    command=${names[i]} path=${found[i]}
     package=
-    for candidate in "$path" "$(readlink -f "$path")" "/bin/$command"; do
+    for candidate in "$path" "${resolved[$command]}" "/bin/$command"; do
         package=${owner[$candidate]:-}
         [[ -z $package ]] || break
     done
@@ -52,12 +65,12 @@ while read -r command; do
     checked=$((checked + 1))
     # clang-format-14, imagemagick-6.q16: the name without its version.
     name=${package%%-[0-9]*}
-    if grep -qiwF -- "$command" <<<"$section" || grep -qiwF -- "$name" <<<"$section"; then
+    if in_section "$command" || in_section "$name"; then
         echo "ok   $command ($package)"
     else
         echo "FAIL $command ($package) is called by a test and not in \"Building by hand\""
         failures=$((failures + 1))
     fi
-done <<<"$commands"
+done
 ((checked > 0)) || { echo "FAIL no command found in the test scripts"; exit 1; }
 ((failures == 0))

@@ -14,13 +14,26 @@ neutral=(vcl/include vcl/src vcl/testing segclip varclip core)
 gui=$(grep -rlE '#include <(FL|X11)/|#include <windows\.h>' "${neutral[@]}")
 x11_check "no FLTK, X11 or Windows header outside the backends" "" "$gui"
 
+# The quoted includes of every file of the layer, read once: includes[FILE]
+# lists the paths FILE names (letters and slashes, ending .h), in order.
+declare -A includes=()
+while IFS=$'\t' read -r f to; do
+    includes[$f]+="$to "
+done < <(find vcl -type f \( -name '*.h' -o -name '*.cpp' \) -exec awk '
+    match($0, /^#include "[A-Za-z\/]*\.h"/) { print FILENAME "\t" substr($0, 11, RLENGTH - 11) }' {} +)
+# layer_includes FILE: the layer's headers FILE includes, as vcl/include/...
+layer_includes() {
+    local to
+    for to in ${includes[$1]:-}; do
+        [[ $to =~ ^vcl/[A-Za-z]*\.h$ ]] && echo "vcl/include/$to"
+    done
+}
+
 # edges: "includer included" pairs between the layer's headers.
 edges() {
-    local f
+    local f to
     for f in vcl/include/vcl/*.h; do
-        sed -n 's|^#include "\(vcl/[A-Za-z]*\.h\)"|\1|p' "$f" | while read -r to; do
-            echo "$f vcl/include/$to"
-        done
+        for to in $(layer_includes "$f"); do echo "$f $to"; done
     done
 }
 loop=$(edges | tsort 2>&1 >/dev/null)
@@ -36,17 +49,16 @@ reaches() {
         [[ $next == "$to" ]] && return 0
         [[ $seen == *" $next "* ]] && continue
         seen+="$next "
-        for f in $(sed -n 's|^#include "\(vcl/[A-Za-z]*\.h\)"|vcl/include/\1|p' "$next"); do
-            todo+=("$f")
-        done
+        for f in $(layer_includes "$next"); do todo+=("$f"); done
     done
     return 1
 }
 upward=""
 for cpp in vcl/src/*.cpp; do
-    own=vcl/include/vcl/$(basename "$cpp" .cpp).h
+    own=${cpp##*/}
+    own=vcl/include/vcl/${own%.cpp}.h
     [[ -f $own ]] || continue
-    for inc in $(sed -n 's|^#include "\(vcl/[A-Za-z]*\.h\)"|vcl/include/\1|p' "$cpp"); do
+    for inc in $(layer_includes "$cpp"); do
         [[ $inc != "$own" ]] && reaches "$inc" "$own" && upward+="$cpp includes $inc; "
     done
 done
@@ -60,8 +72,9 @@ rooms() {
     local dir=$1 f name to
     for f in "$dir"/*.h "$dir"/*.cpp; do
         [[ -f $f ]] || continue
-        name=$(basename "${f%.*}")
-        sed -n 's|^#include "\([A-Za-z/]*\.h\)".*|\1|p' "$f" | while read -r to; do
+        name=${f##*/}
+        name=${name%.*}
+        for to in ${includes[$f]:-}; do
             if [[ -f $dir/$to ]]; then
                 to=$dir/$to
             elif [[ -f vcl/include/$to ]]; then
@@ -69,8 +82,9 @@ rooms() {
             else
                 continue
             fi
-            [[ $(dirname "$to") == "$dir" ]] || continue
-            to=$(basename "${to%.h}")
+            [[ ${to%/*} == "$dir" ]] || continue
+            to=${to##*/}
+            to=${to%.h}
             [[ $to != "$name" ]] && echo "$name $to"
         done
     done

@@ -468,34 +468,26 @@ x11_wait_exit() {
 
 # x11_write_texts TABLE DIR: writes each text of TABLE (a file in the form
 # of tests/segclip/hostile_texts.txt: ID, TEXT, TIMES, tab-separated, TEXT
-# with \xHH and \\ escapes) to DIR/ID, exactly.
+# with \xHH and \\ escapes) to DIR/ID, exactly. One process for the table:
+# the texts run to megabytes, which copies in the shell took a third of a
+# second to make.
 x11_write_texts() {
-    local dir=$2 id text times _ n size
-    while IFS=$'\t' read -r id text times _; do
-        [[ -z $id || $id == \#* ]] && continue
-        # %b knows more escapes than the table's two, but the table writes
-        # every backslash as one of them.
-        printf '%b' "$text" >"$dir/$id"
-        size=$(stat -c %s "$dir/$id")
-        if ((size == 1 && times > 1)); then
-            head -c "$times" /dev/zero | tr '\0' "\\$(od -An -to1 "$dir/$id" | tr -d ' ')" >"$dir/$id.part"
-            mv "$dir/$id.part" "$dir/$id"
-            continue
-        fi
-        # Doubled, then topped up: a text repeated thousands of times takes
-        # some twelve copies, not thousands of writes.
-        n=1
-        while ((2 * n <= times)); do
-            cat "$dir/$id" "$dir/$id" >"$dir/$id.part"
-            mv "$dir/$id.part" "$dir/$id"
-            n=$((2 * n))
-        done
-        if ((n < times)); then
-            head -c $(((times - n) * size)) "$dir/$id" >"$dir/$id.part"
-            cat "$dir/$id.part" >>"$dir/$id"
-            rm "$dir/$id.part"
-        fi
-    done <"$1"
+    perl -e '
+        my $dir = shift;
+        while (my $line = <>) {
+            chomp $line;
+            # As the shell reads a line split at tabs: none at either end,
+            # runs of them as one.
+            $line =~ s/^\t+|\t+$//g;
+            my ($id, $text, $times) = split /\t+/, $line;
+            next if !defined $id || $id eq "" || $id =~ /^#/;
+            $text = "" unless defined $text;
+            $text =~ s/\\(?:x([0-9A-Fa-f]{2})|(\\))/defined $1 ? chr(hex $1) : "\\"/ge;
+            $times = 1 unless defined $times && $times =~ /^\d+$/ && $times > 1;
+            open(my $out, ">:raw", "$dir/$id") or die "$dir/$id: $!\n";
+            print $out $text x $times;
+            close $out or die "$dir/$id: $!\n";
+        }' "$2" <"$1"
 }
 
 # x11_check NAME EXPECTED ACTUAL: prints a line and counts a failure when
