@@ -20,12 +20,12 @@ declare -A includes=()
 while IFS=$'\t' read -r f to; do
     includes[$f]+="$to "
 done < <(find vcl -type f \( -name '*.h' -o -name '*.cpp' \) -exec awk '
-    match($0, /^#include "[A-Za-z\/]*\.h"/) { print FILENAME "\t" substr($0, 11, RLENGTH - 11) }' {} +)
+    match($0, /^#include "[A-Za-z0-9_\/]*\.h"/) { print FILENAME "\t" substr($0, 11, RLENGTH - 11) }' {} +)
 # layer_includes FILE: the layer's headers FILE includes, as vcl/include/...
 layer_includes() {
     local to
     for to in ${includes[$1]:-}; do
-        [[ $to =~ ^vcl/[A-Za-z]*\.h$ ]] && echo "vcl/include/$to"
+        [[ $to =~ ^vcl/[A-Za-z0-9_]*\.h$ ]] && echo "vcl/include/$to"
     done
 }
 
