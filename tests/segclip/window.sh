@@ -101,6 +101,10 @@ done 3<"$clicks"
 xdotool windowunmap --sync "$win"
 xdotool windowmap --sync "$win"
 picture "hidden and shown: the picture is kept" rejected_right
+# Unmapped, the window lost the keyboard's focus, which a window manager
+# would give back as it shows it again: else keys typed at once may reach
+# no window before Wine has taken the focus for the click in the field.
+xdotool windowfocus --sync "$win"
 
 fields -1 1 9 3
 click "${button1[@]}"
