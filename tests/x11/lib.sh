@@ -290,9 +290,7 @@ x11_dismiss_box() {
 
 # x11_image_pixel IMAGE X Y: prints the pixel at (X, Y) of an image file
 # ("-": standard input) as "r,g,b" (0-255).
-x11_image_pixel() {
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
+x11_image_pixel() { x11_image_pixels "$1" "$2,$3"; }
 
 # x11_pixel WINDOW X Y: the same for the pixel at (X, Y) of the window's
 # contents; one process, and no copy of the whole window made.
