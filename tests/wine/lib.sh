@@ -94,8 +94,7 @@ wine_start_session() {
     local session=$1 log=$2 ready=$WINEPREFIX/session.ready
     rm -f "$WINEPREFIX/session.in" "$WINEPREFIX/session.out"
     mkfifo "$WINEPREFIX/session.in" "$WINEPREFIX/session.out"
-    # Read and write: opening either end alone would wait for the other.
-    exec {wine_session_in}<>"$WINEPREFIX/session.in" {wine_session_out}<>"$WINEPREFIX/session.out"
+    wine_open_session_fifos
     # In a session of its own: CTest must not take it for this test's child.
     setsid wine "$session" "Z:$ready" <"$WINEPREFIX/session.in" >"$WINEPREFIX/session.out" \
         2>>"$log" &
@@ -169,6 +168,13 @@ wine_own_session_cleanup() {
     x11_cleanup
 }
 
+# wine_open_session_fifos: $WINEPREFIX's session FIFOs open in this shell
+# as wine_session_in and wine_session_out, each for reading and writing:
+# opening either end alone would wait for the other.
+wine_open_session_fifos() {
+    exec {wine_session_in}<>"$WINEPREFIX/session.in" {wine_session_out}<>"$WINEPREFIX/session.out"
+}
+
 # wine_session_ask REQUEST: the answer of the session's program
 # (wine_start_session) to REQUEST, one line, in $wine_answer; waits for it
 # up to 30 s. A script that a test's session runs opens the session's FIFOs
@@ -177,7 +183,7 @@ wine_session_ask() {
     wine_answer=
     if [[ -z ${wine_session_in:-} ]]; then
         [[ -p $WINEPREFIX/session.in ]] || { echo "no Wine session in $WINEPREFIX" >&2; return 1; }
-        exec {wine_session_in}<>"$WINEPREFIX/session.in" {wine_session_out}<>"$WINEPREFIX/session.out"
+        wine_open_session_fifos
     fi
     printf '%s\n' "$1" >&"$wine_session_in"
     read -r -t 30 wine_answer <&"$wine_session_out" || true
