@@ -173,7 +173,9 @@ x11_start_xvfb() {
     ((${#screens[@]})) || screens=(-screen 0 1280x1024x24)
     rm -f "$dir/xvfb.fifo"
     mkfifo "$dir/xvfb.fifo"
-    setsid Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset \
+    # No GLX: no program here draws with OpenGL, and loading Mesa for it
+    # was half of each server's start.
+    setsid Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset -extension GLX \
         3>"$dir/xvfb.fifo" </dev/null >"$dir/xvfb.log" 2>&1 &
     x11_xvfb_pid=$!
     if ! number=$(timeout 10 head -n1 "$dir/xvfb.fifo") || [[ -z $number ]]; then
