@@ -173,7 +173,9 @@ x11_start_xvfb() {
     ((${#screens[@]})) || screens=(-screen 0 1280x1024x24)
     rm -f "$dir/xvfb.fifo"
     mkfifo "$dir/xvfb.fifo"
-    setsid Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset \
+    # No program here draws with OpenGL: without GLX the server starts in
+    # half the CPU time, and a run starts dozens.
+    setsid Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset -extension GLX \
         3>"$dir/xvfb.fifo" </dev/null >"$dir/xvfb.log" 2>&1 &
     x11_xvfb_pid=$!
     if ! number=$(timeout 10 head -n1 "$dir/xvfb.fifo") || [[ -z $number ]]; then
@@ -276,6 +278,13 @@ x11_other_window() {
 # than $win: its message box. Fails if there is none.
 x11_box() { x11_other_window "$x11_pid" "$win"; }
 x11_box_gone() { ! x11_box; }
+# x11_wait_box SECONDS: waits that long for the box; sets box to its id (one
+# look fewer than a wait, then x11_box). Fails if none appears.
+x11_wait_box() {
+    box=
+    x11_box_found() { box=$(x11_box); }
+    x11_wait_for "$1" x11_box_found
+}
 
 # x11_dismiss_box BOX [SECONDS]: Return in the box, then, once it has gone
 # (within SECONDS, default 10) or not, the focus back to $win. Fails if
@@ -326,22 +335,25 @@ x11_set_field() {
 x11_pixels() {
     local window=$1
     shift
-    import -window "$window" -depth 8 -format "$(x11_pixels_format "$@")" info:
+    x11_pixels_format "$@"
+    import -window "$window" -depth 8 -format "$x11_format" info:
 }
 # x11_image_pixels IMAGE X,Y...: the same for an image file, in one process.
 x11_image_pixels() {
     local image=$1
     shift
-    convert "$image" -depth 8 -format "$(x11_pixels_format "$@")" info:
+    x11_pixels_format "$@"
+    convert "$image" -depth 8 -format "$x11_format" info:
 }
-# x11_pixels_format X,Y...: ImageMagick's -format for those lines.
+# x11_pixels_format X,Y...: ImageMagick's -format for those lines, in
+# x11_format.
 x11_pixels_format() {
-    local point x y format=
+    local point x y
+    x11_format=
     for point; do
         x=${point%,*} y=${point#*,}
-        format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
+        x11_format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
     done
-    printf '%s' "$format"
 }
 
 # x11_expect_pixels NAME X Y R,G,B [NAME X Y R,G,B]...: $win's pixel at
@@ -351,7 +363,8 @@ x11_pixels_format() {
 x11_expect_pixels() {
     x11_pixel_cases "$@"
     local want
-    want=$(printf '%s\n' "${x11_colours[@]}")
+    printf -v want '%s\n' "${x11_colours[@]}"
+    want=${want%$'\n'}
     x11_pixels_seen() {
         x11_seen=$(x11_pixels "$win" "${x11_points[@]}") && [[ $x11_seen == "$want" ]]
     }
@@ -412,8 +425,23 @@ x11_image_argb() {
 # x11_geometry WINDOW: prints the window's client area as WxH+X+Y, X and Y
 # on the screen.
 x11_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}'
+    x11_read_geometry "$1" || true
+    echo "${x11_w}x$x11_h+$x11_x+$x11_y"
+}
+# x11_read_geometry WINDOW: the same in x11_w, x11_h, x11_x and x11_y; one
+# process, read by this shell.
+x11_read_geometry() {
+    local line
+    x11_w= x11_h= x11_x= x11_y=
+    while read -r line; do
+        case $line in
+            "Absolute upper-left X:"*) x11_x=${line##* } ;;
+            "Absolute upper-left Y:"*) x11_y=${line##* } ;;
+            "Width:"*) x11_w=${line##* } ;;
+            "Height:"*) x11_h=${line##* } ;;
+        esac
+    done < <(xwininfo -id "$1")
+    [[ -n $x11_y ]]
 }
 
 # x11_framed WINDOW: the window manager has said how wide WINDOW's frame is
