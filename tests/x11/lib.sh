@@ -314,13 +314,34 @@ x11_pixel() {
 x11_pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
 
 # x11_type_over X Y TEXT [X Y TEXT]...: for each, a click in $win's field
-# at (X, Y), then TEXT typed over all it held; one xdotool a field (type
-# takes the rest of its command line), with no repeat delay after the click.
+# at (X, Y), then TEXT typed over all it held, with no repeat delay after
+# the click. A text of digits, small letters, "-", "." and blanks is sent as
+# its keys, so that fields run on in one xdotool; any other ends it with
+# type, which takes the rest of its command line.
 x11_type_over() {
+    local -a steps=() keys
+    local c i
     while (($# >= 3)); do
-        xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1 key ctrl+a type -- "$3"
+        steps+=(mousemove --window "$win" "$1" "$2" click --delay 0 1)
+        if [[ $3 =~ ^[-0-9a-z.\ ]*$ ]]; then
+            keys=(ctrl+a)
+            for ((i = 0; i < ${#3}; i++)); do
+                c=${3:i:1}
+                case $c in
+                    -) keys+=(minus) ;;
+                    .) keys+=(period) ;;
+                    " ") keys+=(space) ;;
+                    *) keys+=("$c") ;;
+                esac
+            done
+            steps+=(key "${keys[@]}")
+        else
+            xdotool "${steps[@]}" key ctrl+a type -- "$3"
+            steps=()
+        fi
         shift 3
     done
+    ((${#steps[@]} == 0)) || xdotool "${steps[@]}"
 }
 # x11_set_field X Y TEXT: $win's field at (X, Y) emptied, then TEXT typed
 # (if any), the cursor at its end; one xdotool.
