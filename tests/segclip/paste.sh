@@ -81,6 +81,22 @@ owner_gone() { ! kill -0 "$owner" 2>/dev/null; }
 asked() { x11_has_line "$work/xclip.log" "*request number 2*"; }
 # set_field TEXT: EdX2 holds TEXT (typed).
 set_field() { x11_set_field "${edx2[@]}" "$1"; }
+# nine_then KEY...: EdX2 made to hold "9", as set_field makes it, then a
+# click in it and KEYs, in one xdotool.
+nine_then() {
+    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a BackSpace 9 \
+        mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key "$@"
+}
+# field_becomes FILE: EdX2's text, read back until it is FILE's or 20 s have
+# gone; in $work/got.
+field_becomes() {
+    local deadline=$((SECONDS + 20))
+    field_text "$work/got"
+    until cmp -s "$1" "$work/got"; do
+        ((SECONDS < deadline)) || return 1
+        field_text "$work/got"
+    done
+}
 alive() { kill -0 "$x11_pid" 2>/dev/null; }
 # first_line: standard input up to its first NUL or line break (LF or
 # CR LF).
@@ -99,12 +115,16 @@ first_line() {
 # after it; EdX2 must then hold the file EXPECTED.
 check_paste() {
     local name=$1 file=$2 how=$3 expected=$4
-    set_field 9
     case $how in
         ctrl+v | shift+insert)
+            # Typing takes no clipboard: its owner comes first, and the "9"
+            # and the paste go in one xdotool.
             own clipboard "$file"
-            xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a "${how/insert/Insert}" ;;
+            nine_then ctrl+a "${how/insert/Insert}" ;;
         middle)
+            # The field's Ctrl+A takes the primary selection: its owner
+            # comes after.
+            set_field 9
             own primary "$file"
             xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 2 ;;
     esac
@@ -117,12 +137,7 @@ check_paste() {
     fi
     # The paste ends in the loop, perhaps after the copy: read again until
     # it shows, for a while.
-    local deadline=$((SECONDS + 20))
-    field_text "$work/got"
-    until cmp -s "$expected" "$work/got" || ((SECONDS >= deadline)); do
-        field_text "$work/got"
-    done
-    if cmp -s "$expected" "$work/got"; then
+    if field_becomes "$expected"; then
         x11_check "$name" same same
     else
         x11_check "$name" "$(wc -c <"$expected") bytes as pasted" \
@@ -134,38 +149,38 @@ printf 'marker' >"$work/marker"
 printf '9' >"$work/nine"
 x11_write_texts "$table" "$work"
 
-# expect_for ID: what the field holds after a paste of the text, on this
-# platform, by the table: a file, "refused", or nothing where the row is
-# left out here.
+# The table read once: each text's outcome on this platform and its name.
+declare -A outcomes names
+while IFS=$'\t' read -r id _ _ on_linux on_windows _ what; do
+    [[ -z $id || $id == \#* ]] && continue
+    outcomes[$id]=$on_linux names[$id]=$what
+    [[ $windows == yes ]] && outcomes[$id]=$on_windows
+done <"$table"
+
+# expect_for ID: sets expected to what the field holds after a paste of
+# the text, on this platform, by the table: a file, "refused", or nothing
+# where the row is left out here.
 expect_for() {
-    local id outcome on_linux on_windows
-    while IFS=$'\t' read -r id _ _ on_linux on_windows _; do
-        [[ $id == "$1" ]] || continue
-        outcome=$on_linux
-        [[ $windows == yes ]] && outcome=$on_windows
-        case $outcome in
-            -) ;;
-            as) echo "$work/$id" ;;
-            refused) echo "$work/nine" ;;
-            "first line")
-                first_line <"$work/$id" >"$work/$id.first"
-                echo "$work/$id.first" ;;
-            =*)
-                printf '%b' "${outcome#=}" >"$work/$id.expected"
-                echo "$work/$id.expected" ;;
-        esac
-        return 0
-    done <"$table"
-    echo "FAIL no text $1 in the table" >&2
-    exit 1
+    [[ -v "outcomes[$1]" ]] || { echo "FAIL no text $1 in the table"; exit 1; }
+    expected=
+    case ${outcomes[$1]} in
+        -) ;;
+        as) expected=$work/$1 ;;
+        refused) expected=$work/nine ;;
+        "first line")
+            first_line <"$work/$1" >"$work/$1.first"
+            expected=$work/$1.first ;;
+        =*)
+            printf '%b' "${outcomes[$1]#=}" >"$work/$1.expected"
+            expected=$work/$1.expected ;;
+    esac
 }
 # paste_row ID HOW [NAME]: the text pasted, where the table has the row
 # for this platform.
 paste_row() {
-    local expected name
-    expected=$(expect_for "$1")
+    local expected name=${3:-${names[$1]}}
+    expect_for "$1"
     [[ -n $expected ]] || return 0
-    name=${3:-$(awk -F'\t' -v id="$1" '$1 == id { print $7 }' "$table")}
     if [[ $2 == middle && $expected != "$work/nine" ]]; then
         # After the "9" the field held.
         cat "$work/nine" "$expected" >"$work/after9"
@@ -201,42 +216,37 @@ paste_row small ctrl+v "small, after the refused ones"
 
 # paste_and_click FILE: FILE's text pasted over EdX2's, then the clip button.
 paste_and_click() {
-    set_field 9
     own clipboard "$1"
-    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a ctrl+v
+    nine_then ctrl+a ctrl+v
     x11_wait_for 20 asked || true
     # On Linux the paste ends in the loop: the click must come after it.
-    if [[ $windows == no ]]; then
-        local deadline=$((SECONDS + 20))
-        field_text "$work/got"
-        until cmp -s "$1" "$work/got" || ((SECONDS >= deadline)); do
-            field_text "$work/got"
-        done
-    fi
+    if [[ $windows == no ]]; then field_becomes "$1" || true; fi
     xdotool mousemove --window "$win" "${button1[@]}" click --delay 0 1
 }
 
 IFS=', ' read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
-# box_place BOX: the box's frame as "WIDTH HEIGHT LEFT TOP" on the screen.
-# Without a window manager the box's X window is all of it on Linux; under
-# Wine it is the client area, and the system's frame is asked for.
+# box_place BOX: sets w, h, x and y to the box's frame on the screen (y
+# empty if unknown). Without a window manager the box's X window is all of
+# it on Linux; under Wine it is the client area, and the system's frame is
+# asked for.
 box_place() {
+    w= h= x= y=
     if [[ $windows == yes ]]; then
-        wine_box_facts segclip "$work/facts" && sed -n 's/^box //p' "$work/facts"
+        if wine_box_facts segclip "$work/facts"; then
+            read -r w h x y < <(sed -n 's/^box //p' "$work/facts") || true
+        fi
     else
-        IFS='x+' read -r w h x y <<<"$(x11_geometry "$1")"
-        echo "$w $h $x $y"
+        x11_read_geometry "$1" || true
+        w=$x11_w h=$x11_h x=$x11_x y=$x11_y
     fi
 }
-# box_text_lines BOX: the ink of the box's lines of text, one a line, as
-# "TOP WIDTH", from a capture: the rows right of the icon and above the
-# button (12 + 32 + 12 and 12 + 23 pixels at this scale) that hold dark
-# pixels, run by run.
+# box_text_lines BOX W H: the ink of the box's lines of text, one a line, as
+# "TOP WIDTH", from a capture of the W × H box: the rows right of the icon
+# and above the button (12 + 32 + 12 and 12 + 23 pixels at this scale) that
+# hold dark pixels, run by run. The window read by convert itself.
 box_text_lines() {
-    local w h
-    IFS='x+' read -r w h _ _ <<<"$(x11_geometry "$1")"
-    import -window "$1" "$work/box.png"
-    convert "$work/box.png" -crop "$((w - 56))x$((h - 36))+56+0" +repage -colorspace gray \
+    local w=$2 h=$3
+    convert "x:$1" -crop "$((w - 56))x$((h - 36))+56+0" +repage -colorspace gray \
         -threshold 50% -negate -depth 8 txt:- |
         awk -F'[,: ]+' '/^[0-9]/ && /#FFFFFF|white|gray\(255\)/ {
                 ink[$2] = 1
@@ -259,7 +269,7 @@ message() {
     { printf "'"; cat "$1"; printf "' is not a valid integer value."; } |
         sed -z 's/\r\n/\n/g; s/\r/\n/g'
 }
-# check_lines NAME BOX FILE: the box shows the message's lines, in order.
+# check_lines NAME BOX FILE W H: the W × H box shows the message's lines, in order.
 # Under Wine the system's box is asked for its text; on Linux its lines are
 # read from its pixels: as many runs of ink as lines, at one pitch (no line
 # left empty), each wider than the one before, as the texts' lines are.
@@ -272,7 +282,7 @@ check_lines() {
     fi
     local count verdict
     count=$(($(printf '%s' "$want" | tr -cd '\n' | wc -c) + 1))
-    box_text_lines "$box" >"$work/lines"
+    box_text_lines "$box" "$4" "$5" >"$work/lines"
     verdict=$(awk -v count="$count" '
         { top[NR] = $1; width[NR] = $2 }
         END {
@@ -298,10 +308,11 @@ widest=$((area_w * 3 / 4)) slack=40
 
 for row in "${clicks[@]}"; do
     IFS='|' read -r id what <<<"$row"
-    name="$(awk -F'\t' -v id="$id" '$1 == id { print $7 }' "$table") pasted"
+    name="${names[$id]} pasted"
     field=$work/$id
     if [[ $what == lines ]]; then
-        field=$(expect_for "$id")
+        expect_for "$id"
+        field=$expected
         [[ -n $field ]] || continue
     fi
     if [[ $what == lines ]]; then
@@ -310,13 +321,12 @@ for row in "${clicks[@]}"; do
     else
         paste_and_click "$work/$id"
     fi
-    if ! x11_wait_for 10 x11_box; then
+    if ! x11_wait_box 10; then
         x11_check "$name: the error box" yes no
         continue
     fi
-    box=$(x11_box)
     x11_check "$name: the error box" yes yes
-    read -r w h x y < <(box_place "$box") || true
+    box_place "$box"
     if [[ -z ${y:-} ]]; then
         x11_check "$name: the box's place" known unknown
     else
@@ -330,7 +340,7 @@ for row in "${clicks[@]}"; do
                 "$( ((w <= widest && w > widest - slack)) && echo "$widest" || echo "$w")"
         fi
     fi
-    [[ $what == lines ]] && check_lines "$name" "$box" "$field"
+    [[ $what == lines ]] && check_lines "$name" "$box" "$field" "$w" "$h"
     x11_dismiss_box "$box"
 done
 

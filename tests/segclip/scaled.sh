@@ -38,8 +38,16 @@ cases=(
 
 maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
 
-# s V: V pixels at the case's scale, rounded half up.
-s() { echo $(((2 * $1 * pct + 100) / 200)); }
+# S[V]: V pixels at the case's scale, rounded half up, for each length V
+# used here; looked up, not computed in a subshell each time.
+declare -A S
+scale_lengths() {
+    local v
+    S=()
+    for v in 3 5 6 10 20 22 30 46 66 70 94 100 110 128 154 230 255 430 450 520 532 631; do
+        S[$v]=$(((2 * v * pct + 100) / 200))
+    done
+}
 # expect NAME X Y R,G,B [NAME X Y R,G,B]...: the pixels, X and Y in the
 # window's pixels, come to be those colours together; named for the case.
 expect() {
@@ -50,15 +58,16 @@ expect() {
     done
     x11_expect_pixels "${args[@]}"
 }
-click_at() { xdotool mousemove --window "$win" "$(s "$1")" "$(s "$2")" click --delay 0 1; }
+click_at() { xdotool mousemove --window "$win" "${S[$1]}" "${S[$2]}" click --delay 0 1; }
 fields() {
-    x11_type_over "$(s 520)" "$(s 22)" "$1" "$(s 520)" "$(s 46)" "$2" \
-        "$(s 520)" "$(s 70)" "$3" "$(s 520)" "$(s 94)" "$4"
+    x11_type_over "${S[520]}" "${S[22]}" "$1" "${S[520]}" "${S[46]}" "$2" \
+        "${S[520]}" "${S[70]}" "$3" "${S[520]}" "${S[94]}" "$4"
 }
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r case dpi environment pct platforms said <<<"$entry"
     [[ " $platforms " == *" $platform "* ]] || continue
+    scale_lengths
     if ! x11_program_start "$dpi" "$environment"; then
         x11_check "$case: a window appears" yes no
         continue
@@ -66,26 +75,26 @@ for entry in "${cases[@]}"; do
     x11_check "$case: what it says on stderr" "${said:+segclip: $said}" \
         "$(grep '^segclip: ' "$work/stderr")"
     xdotool windowfocus --sync "$win"
-    w=$(s 631) h=$(s 255)
+    w=${S[631]} h=${S[255]}
     # On Windows the whole window is centred: the title bar pushes the
     # client area down by half its height, some 5 to 20 pixels at 100 %.
     IFS='x+' read -r _ _ _ y <<<"$(x11_geometry "$win")"
     x=$((area_x + (area_w - w) / 2)) centre_y=$((area_y + (area_h - h) / 2))
-    if [[ $platform == wine ]] && ((y - centre_y >= $(s 5) && y - centre_y <= $(s 20))); then
+    if [[ $platform == wine ]] && ((y - centre_y >= ${S[5]} && y - centre_y <= ${S[20]})); then
         centre_y=$y
     fi
     x11_check "$case: client area, centred in the work area" "${w}x${h}+$x+$centre_y" \
         "$(x11_geometry "$win")"
-    expect "the frame's top side" "$(s 100)" "$(s 10)" "$green" \
-        "the frame's left side" "$(s 30)" "$(s 100)" "$green" \
-        "above the frame" "$(s 100)" "$(s 6)" "$maroon"
+    expect "the frame's top side" "${S[100]}" "${S[10]}" "$green" \
+        "the frame's left side" "${S[30]}" "${S[100]}" "$green" \
+        "above the frame" "${S[100]}" "${S[6]}" "$maroon"
 
     # The default segment runs down the frame's right side, x = 430: a pen
     # 3 pixels wide, scaled and rounded, centred there (an even width leans
     # left).
     click_at 532 128
-    x=$(s 430) pen=$(s 3)
-    first=$((x - pen / 2)) last=$((x - pen / 2 + pen - 1)) y=$(s 100)
+    x=${S[430]} pen=${S[3]}
+    first=$((x - pen / 2)) last=$((x - pen / 2 + pen - 1)) y=${S[100]}
     expect "the segment's left edge" "$first" "$y" "$black" \
         "the segment's right edge" "$last" "$y" "$black" \
         "left of the segment" $((first - 1)) "$y" "$maroon" \
@@ -93,9 +102,9 @@ for entry in "${cases[@]}"; do
 
     fields -1 1 9 3
     click_at 532 128
-    expect "crossing: black inside" "$(s 230)" "$(s 110)" "$black" \
-        "crossing: aqua left of the window" "$(s 10)" "$(s 154)" "$aqua" \
-        "crossing: aqua right of the window" "$(s 450)" "$(s 66)" "$aqua"
+    expect "crossing: black inside" "${S[230]}" "${S[110]}" "$black" \
+        "crossing: aqua left of the window" "${S[10]}" "${S[154]}" "$aqua" \
+        "crossing: aqua right of the window" "${S[450]}" "${S[66]}" "$aqua"
 
     x11_program_stop
 done

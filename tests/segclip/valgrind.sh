@@ -36,31 +36,31 @@ paste_over() {
     "$source_program" paste CLIPBOARD "$1" </dev/null >>"$work/owner.log" 2>&1 &
     x11_owned+=($!)
     x11_wait_for 10 x11_has_line "$work/owner.log" owner
-    click_at "${edx2[0]}"
-    xdotool key ctrl+a ctrl+v
+    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a ctrl+v
     x11_wait_for 60 x11_has_line "$work/owner.log" sent
 }
 click_at() { xdotool mousemove --window "$win" "$1" "${2:-${edx2[1]}}" click --delay 0 1; }
-# error_box NAME: the clip button brings up the error box; Return closes it.
+# error_box NAME: the clip button, clicked in one xdotool after the steps
+# mouse_over_field left in steps, brings up the error box; Return closes it.
 error_box() {
-    click_at "${button1[@]}"
-    if x11_wait_for 60 x11_box; then
-        x11_dismiss_box "$(x11_box)" 60
+    steps+=(mousemove --window "$win" "${button1[@]}" click --delay 0 1)
+    xdotool "${steps[@]}"
+    if x11_wait_box 60; then
+        x11_dismiss_box "$box" 60
     else
         x11_check "$1: the error box" yes no
     fi
 }
 # mouse_over_field: clicks at the field's start, middle, end and beyond its
-# text, drags across it both ways, and double-clicks a word; one xdotool for
-# all, the events in the same order.
+# text, drags across it both ways, and double-clicks a word; the steps of
+# one xdotool for all, the events in the same order, in steps.
 mouse_over_field() {
     local x y=${edx2[1]}
-    local -a steps=()
+    steps=()
     for x in 489 500 520 540 550; do steps+=(mousemove --window "$win" "$x" "$y" click --delay 0 1); done
     steps+=(mousemove --window "$win" 489 "$y" mousedown 1 mousemove --window "$win" 550 "$y" mouseup 1)
     steps+=(mousemove --window "$win" 550 "$y" mousedown 1 mousemove --window "$win" 489 "$y" mouseup 1)
     steps+=(mousemove --window "$win" 540 "$y" click --repeat 2 --delay 50 1)
-    xdotool "${steps[@]}"
 }
 # through_field NAME: the field's text clicked into, selected, then clicked
 # through to the error box.
@@ -97,8 +97,7 @@ for name in blank5 blanks cr odd invalid cut lead cut3 cyrillic arabic wide bidi
 done
 # Typed.
 for text in 'жёлтый' '12 ' 'abc'; do
-    click_at "${edx2[0]}"
-    xdotool key ctrl+a BackSpace type -- "$text"
+    xdotool mousemove --window "$win" "${edx2[@]}" click --delay 0 1 key ctrl+a BackSpace type -- "$text"
     through_field "typed $text"
 done
 

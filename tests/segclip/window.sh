@@ -112,8 +112,7 @@ picture "before the error: crossing" crossing_left_right
 
 fields abc 1 9 3
 click "${button1[@]}"
-if x11_wait_for 10 x11_box; then
-    box=$(x11_box)
+if x11_wait_box 10; then
     x11_check "error box title" '"segclip"' "$(x11_prop "$box" _NET_WM_NAME)"
     x11_dismiss_box "$box" && gone=yes || gone=no
     x11_check "Return dismisses the error box" yes "$gone"
@@ -134,11 +133,8 @@ stop "the exit button ends the program with status 0"
 # round to the clip button. Entering a field selects its text, so typing
 # replaces it: (1, 1)–(7, 3) only if the order is that one.
 start "$@"
-for text in 1 7 3 1; do
-    xdotool key Tab
-    xdotool type "$text"
-done
-xdotool key Tab Tab space
+# One xdotool, the keys in that order.
+xdotool key Tab 1 Tab 7 Tab 3 Tab 1 Tab Tab space
 x11_expect_pixels "Tab order: (1, 1)-(7, 3) drawn" 230 110 "$black"
 x11_expect_pixels "Tab order: its lower end" 82 160 "$black"
 xdotool key shift+Tab space

@@ -23,14 +23,20 @@ cases=(
     "CLIPDEMO_SCALE over the dpi|192|CLIPDEMO_SCALE=1.5|150"
 )
 
-# s V: V pixels at the case's scale, rounded half up.
-s() { echo $(((2 * $1 * pct + 100) / 200)); }
-# The image's pixel at (X, Y) at scale 1.
-image_pixel() { x11_pixel "$win" $(($(s 8) + $(s "$1"))) $(($(s 40) + $(s "$2"))); }
-image_pixel_is() { [[ $(image_pixel "$1" "$2") == "$3" ]]; }
+# S[V]: V pixels at the case's scale, rounded half up, for each length V
+# used here; looked up, not computed in a subshell each time.
+declare -A S
+scale_lengths() {
+    local v
+    S=()
+    for v in 8 20 40 64 100 120 124 150 192 199 200 339 563; do
+        S[$v]=$(((2 * v * pct + 100) / 200))
+    done
+}
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r case dpi environment pct <<<"$entry"
+    scale_lengths
     if ! x11_program_start "$dpi" "$environment"; then
         x11_check "$case: a window appears" yes no
         continue
@@ -40,17 +46,17 @@ for entry in "${cases[@]}"; do
         # client area: the sides and the bottom as wide as each other, the
         # title bar on top.
         IFS='x+' read -r w h x y <<<"$(x11_geometry "$win")"
-        side=$((x - $(s 192)))
+        side=$((x - ${S[192]}))
         x11_check "$case: the frame placed and sized" \
-            "$(s 563)x$(s 339)+$(s 192)+$(s 124), title bar above" \
-            "$((w + 2 * side))x$((y + h + side - $(s 124)))+$(s 192)+$(s 124), $(
-                ((y - $(s 124) > side && side > 0)) && echo "title bar above" ||
-                    echo "frame $side, top $((y - $(s 124)))")"
+            "${S[563]}x${S[339]}+${S[192]}+${S[124]}, title bar above" \
+            "$((w + 2 * side))x$((y + h + side - ${S[124]}))+${S[192]}+${S[124]}, $(
+                ((y - ${S[124]} > side && side > 0)) && echo "title bar above" ||
+                    echo "frame $side, top $((y - ${S[124]}))")"
     else
-        x11_check "$case: placed and sized" "$(s 563)x$(s 339)+$(s 192)+$(s 124)" \
+        x11_check "$case: placed and sized" "${S[563]}x${S[339]}+${S[192]}+${S[124]}" \
             "$(x11_geometry "$win")"
     fi
-    xdotool mousemove --window "$win" "$(s 64)" "$(s 20)" click 1
+    xdotool mousemove --window "$win" "${S[64]}" "${S[20]}" click 1
     # The frame's sides are a pen's width round their line, whichever way
     # it rounds: the scaled point of the line lies on it.
     declare -A expected=(
@@ -59,11 +65,13 @@ for entry in "${cases[@]}"; do
         ["white inside the frame"]="150 100 255,255,255"
         ["white outside the frame"]="20 20 255,255,255"
     )
+    # The image's pixels at (X, Y) at scale 1, waited for together.
+    pixels=()
     for name in "${!expected[@]}"; do
         read -r x y colour <<<"${expected[$name]}"
-        x11_wait_for 10 image_pixel_is "$x" "$y" "$colour" || true
-        x11_check "$case: $name" "$colour" "$(image_pixel "$x" "$y")"
+        pixels+=("$case: $name" $((S[8] + S[$x])) $((S[40] + S[$y])) "$colour")
     done
+    x11_expect_pixels "${pixels[@]}"
     x11_program_stop
 done
 

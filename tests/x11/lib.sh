@@ -278,6 +278,13 @@ x11_other_window() {
 # than $win: its message box. Fails if there is none.
 x11_box() { x11_other_window "$x11_pid" "$win"; }
 x11_box_gone() { ! x11_box; }
+# x11_wait_box SECONDS: waits that long for the box; sets box to its id (one
+# look fewer than a wait, then x11_box). Fails if none appears.
+x11_wait_box() {
+    box=
+    x11_box_found() { box=$(x11_box); }
+    x11_wait_for "$1" x11_box_found
+}
 
 # x11_dismiss_box BOX [SECONDS]: Return in the box, then, once it has gone
 # (within SECONDS, default 10) or not, the focus back to $win. Fails if
@@ -307,13 +314,34 @@ x11_pixel() {
 x11_pixel_is() { [[ $(x11_pixel "$win" "$1" "$2") == "$3" ]]; }
 
 # x11_type_over X Y TEXT [X Y TEXT]...: for each, a click in $win's field
-# at (X, Y), then TEXT typed over all it held; one xdotool a field (type
-# takes the rest of its command line), with no repeat delay after the click.
+# at (X, Y), then TEXT typed over all it held, with no repeat delay after
+# the click. A text of digits, small letters, "-", "." and blanks is sent as
+# its keys, so that fields run on in one xdotool; any other ends it with
+# type, which takes the rest of its command line.
 x11_type_over() {
+    local -a steps=() keys
+    local c i
     while (($# >= 3)); do
-        xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1 key ctrl+a type -- "$3"
+        steps+=(mousemove --window "$win" "$1" "$2" click --delay 0 1)
+        if [[ $3 =~ ^[-0-9a-z.\ ]*$ ]]; then
+            keys=(ctrl+a)
+            for ((i = 0; i < ${#3}; i++)); do
+                c=${3:i:1}
+                case $c in
+                    -) keys+=(minus) ;;
+                    .) keys+=(period) ;;
+                    " ") keys+=(space) ;;
+                    *) keys+=("$c") ;;
+                esac
+            done
+            steps+=(key "${keys[@]}")
+        else
+            xdotool "${steps[@]}" key ctrl+a type -- "$3"
+            steps=()
+        fi
         shift 3
     done
+    ((${#steps[@]} == 0)) || xdotool "${steps[@]}"
 }
 # x11_set_field X Y TEXT: $win's field at (X, Y) emptied, then TEXT typed
 # (if any), the cursor at its end; one xdotool.
@@ -328,22 +356,25 @@ x11_set_field() {
 x11_pixels() {
     local window=$1
     shift
-    import -window "$window" -depth 8 -format "$(x11_pixels_format "$@")" info:
+    x11_pixels_format "$@"
+    import -window "$window" -depth 8 -format "$x11_format" info:
 }
 # x11_image_pixels IMAGE X,Y...: the same for an image file, in one process.
 x11_image_pixels() {
     local image=$1
     shift
-    convert "$image" -depth 8 -format "$(x11_pixels_format "$@")" info:
+    x11_pixels_format "$@"
+    convert "$image" -depth 8 -format "$x11_format" info:
 }
-# x11_pixels_format X,Y...: ImageMagick's -format for those lines.
+# x11_pixels_format X,Y...: ImageMagick's -format for those lines, in
+# x11_format.
 x11_pixels_format() {
-    local point x y format=
+    local point x y
+    x11_format=
     for point; do
         x=${point%,*} y=${point#*,}
-        format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
+        x11_format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
     done
-    printf '%s' "$format"
 }
 
 # x11_expect_pixels NAME X Y R,G,B [NAME X Y R,G,B]...: $win's pixel at
@@ -353,7 +384,8 @@ x11_pixels_format() {
 x11_expect_pixels() {
     x11_pixel_cases "$@"
     local want
-    want=$(printf '%s\n' "${x11_colours[@]}")
+    printf -v want '%s\n' "${x11_colours[@]}"
+    want=${want%$'\n'}
     x11_pixels_seen() {
         x11_seen=$(x11_pixels "$win" "${x11_points[@]}") && [[ $x11_seen == "$want" ]]
     }
@@ -414,8 +446,23 @@ x11_image_argb() {
 # x11_geometry WINDOW: prints the window's client area as WxH+X+Y, X and Y
 # on the screen.
 x11_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}'
+    x11_read_geometry "$1" || true
+    echo "${x11_w}x$x11_h+$x11_x+$x11_y"
+}
+# x11_read_geometry WINDOW: the same in x11_w, x11_h, x11_x and x11_y; one
+# process, read by this shell.
+x11_read_geometry() {
+    local line
+    x11_w= x11_h= x11_x= x11_y=
+    while read -r line; do
+        case $line in
+            "Absolute upper-left X:"*) x11_x=${line##* } ;;
+            "Absolute upper-left Y:"*) x11_y=${line##* } ;;
+            "Width:"*) x11_w=${line##* } ;;
+            "Height:"*) x11_h=${line##* } ;;
+        esac
+    done < <(xwininfo -id "$1")
+    [[ -n $x11_y ]]
 }
 
 # x11_framed WINDOW: the window manager has said how wide WINDOW's frame is
