@@ -486,7 +486,9 @@ x11_frame_window() {
 # x11_prop WINDOW PROPERTY: prints the property's value as xprop shows it
 # (the text after " = " or ": "), empty if unset.
 x11_prop() {
-    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^:=]*\(: \| = \)//p'
+    # Unset, xprop says so after ":  " ("not found.", or "no such atom on
+    # any window." where no client has named it yet).
+    xprop -id "$1" "$2" 2>/dev/null | sed -n '/^[^:=]*:  n[a-z ]*\.$/q; s/^[^:=]*\(: \| = \)//p'
 }
 
 # x11_wait_exit PID SECONDS: waits for the child PID of this shell and
