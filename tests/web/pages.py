@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# The web pages in Debian's headless Chromium, opened from disk and driven
+# The web pages in Debian's Chromium headless shell, opened from disk and driven
 # over the DevTools protocol with real input (the browser's mouse and key
 # events; pasting is Input.insertText), from the same tables as the X11 and
 # Wine tests: segclip's clicks checked in the canvas's pixels against the
@@ -46,14 +46,11 @@ def device(v, ratio):
 
 
 def browser():
-    # Without the omnibox popup's pages, which the new headless mode loads
-    # at start in renderers of their own, to no use here: with them, the
-    # browser's start, a page and 4 s idle took 2.5 CPU-s, not 1.4.
-    return devtools.Page(["--headless=new", "--no-sandbox", "--window-size=1024,768", "--lang=ru",
-                          "--disable-gpu", "--force-color-profile=srgb", "--no-first-run",
-                          "--disable-background-networking", "--disable-default-apps",
-                          "--disable-sync", "--password-store=basic", "--use-mock-keychain",
-                          "--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,WebUIOmniboxPopup"])
+    # Chromium's headless shell: Blink, V8 and the compositor of the full
+    # browser without its windows, tabs and profile services, which cost
+    # the full browser's headless mode a fifth more CPU for the same run.
+    return devtools.Page(["--no-sandbox", "--window-size=1024,768", "--lang=ru", "--disable-gpu",
+                          "--force-color-profile=srgb", "--disable-background-networking"])
 
 
 def js(d, body, *args, gesture=False):
