@@ -1,4 +1,4 @@
-# Headless Chromium driven over the DevTools protocol on a pipe
+# Chromium's headless shell driven over the DevTools protocol on a pipe
 # (--remote-debugging-pipe: commands on the browser's fd 3, replies on its
 # fd 4, each a JSON text ended by a NUL byte), one page attached. No driver
 # process between: through one, each command cost the browser several
@@ -59,7 +59,7 @@ class Page:
             os.dup2(w, 4)
 
         self.process = subprocess.Popen(
-            ["/usr/bin/chromium", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
+            ["/usr/lib/chromium/chromium-headless-shell", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
              *args, "about:blank"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             pass_fds=(3, 4), preexec_fn=on_fds_3_and_4, start_new_session=True)

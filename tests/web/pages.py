@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# The web pages in Debian's headless Chromium, opened from disk and driven
+# The web pages in Debian's Chromium headless shell, opened from disk and driven
 # over the DevTools protocol with real input (the browser's mouse and key
 # events; pasting is Input.insertText), from the same tables as the X11 and
 # Wine tests: segclip's clicks checked in the canvas's pixels against the
@@ -18,9 +18,10 @@ import hashlib
 import json
 import os
 import re
-import subprocess
+import struct
 import sys
 import traceback
+import zlib
 
 import devtools
 
@@ -45,14 +46,11 @@ def device(v, ratio):
 
 
 def browser():
-    # Without the omnibox popup's pages, which the new headless mode loads
-    # at start in renderers of their own, to no use here: with them, the
-    # browser's start, a page and 4 s idle took 2.5 CPU-s, not 1.4.
-    return devtools.Page(["--headless=new", "--no-sandbox", "--window-size=1024,768", "--lang=ru",
-                          "--disable-gpu", "--force-color-profile=srgb", "--no-first-run",
-                          "--disable-background-networking", "--disable-default-apps",
-                          "--disable-sync", "--password-store=basic", "--use-mock-keychain",
-                          "--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,WebUIOmniboxPopup"])
+    # Chromium's headless shell: Blink, V8 and the compositor of the full
+    # browser without its windows, tabs and profile services, which cost
+    # the full browser's headless mode a fifth more CPU for the same run.
+    return devtools.Page(["--no-sandbox", "--window-size=1024,768", "--lang=ru", "--disable-gpu",
+                          "--force-color-profile=srgb", "--disable-background-networking"])
 
 
 def js(d, body, *args, gesture=False):
@@ -189,9 +187,68 @@ def screen_rgb(d, x, y, w, h, ratio):
     png = base64.b64decode(d("Page.captureScreenshot", {
         "format": "png", "optimizeForSpeed": True,
         "clip": {"x": x / ratio, "y": y / ratio, "width": w / ratio, "height": h / ratio, "scale": 1}})["data"])
-    ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
-                         capture_output=True, check=True).stdout
-    return parse_ppm(ppm)
+    return png_rgb(png)
+
+
+def png_rgb(png):
+    """An 8-bit RGB PNG's width, height and RGB rows: zlib inflates it, and
+    its rows are unfiltered here (a process of ImageMagick's for each
+    picture cost more than the rest of the reading)."""
+    if png[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    at, header, packed = 8, None, b""
+    while at < len(png):
+        length, kind = struct.unpack(">I4s", png[at:at + 8])
+        body = png[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            packed += body
+        at += 12 + length
+    w, h, depth, colour, _, _, interlace = header
+    if (depth, colour, interlace) != (8, 2, 0):
+        raise ValueError(f"not 8-bit RGB without interlace: {header}")
+    raw = zlib.decompress(packed)
+    stride = 3 * w
+    rows, previous = [], bytes(stride)
+    for r in range(h):
+        kind, row = raw[r * (stride + 1)], raw[r * (stride + 1) + 1:(r + 1) * (stride + 1)]
+        rows.append(previous := unfilter(kind, row, previous))
+    return w, h, b"".join(rows)
+
+
+# By the length of a row, its bytes' high bits: with them, two rows' bytes
+# add at once as one integer's, each modulo 256.
+HIGH = {}
+
+
+def unfilter(kind, row, previous):
+    """The row of a PNG's filter kind, each byte of 3 to a pixel, given the
+    row above unfiltered."""
+    if kind == 0:
+        return row
+    if kind == 2:
+        n = len(row)
+        high = HIGH.setdefault(n, int.from_bytes(b"\x80" * n, "big"))
+        a, b = int.from_bytes(row, "big"), int.from_bytes(previous, "big")
+        return (((a & ~high) + (b & ~high)) ^ ((a ^ b) & high)).to_bytes(n, "big")
+    out = bytearray(row)
+    for i in range(len(out)):
+        left = out[i - 3] if i >= 3 else 0
+        up = previous[i]
+        corner = previous[i - 3] if i >= 3 else 0
+        if kind == 1:
+            guess = left
+        elif kind == 3:
+            guess = (left + up) // 2
+        elif kind == 4:
+            p = left + up - corner
+            pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+            guess = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+        else:
+            raise ValueError(f"no PNG filter {kind}")
+        out[i] = (out[i] + guess) & 0xFF
+    return bytes(out)
 
 
 def canvas_rgba(d, canvas, w, h):
@@ -288,17 +345,21 @@ def shows_message(lines, message):
     return bool(front and back) and 1 <= front.end() < len(message) - back.end() <= message.rindex("'")
 
 
-# The box's lines, and whether each one's text lies within the box.
-BOX_LINES = """
+# The open box: its lines, and whether each one's text lies within the
+# box; how many elements its text holds other than its lines; whether
+# the box lies within the page.
+BOX = """
 const box = document.querySelector('dialog[open] .vcl-box');
 if (!box) return null;
 const b = box.getBoundingClientRect();
-return Array.from(document.querySelectorAll('dialog[open] .vcl-box-text > div'), l => {
+const lines = Array.from(document.querySelectorAll('dialog[open] .vcl-box-text > div'), l => {
   const range = document.createRange();
   range.selectNodeContents(l);
   const r = range.getBoundingClientRect();
   return [l.textContent, r.left >= b.left && r.right <= b.right && r.top >= b.top && r.bottom <= b.bottom];
-});"""
+});
+return {lines, markup: document.querySelectorAll('dialog[open] .vcl-box-text *:not(div)').length,
+        inside: b.left >= 0 && b.top >= 0 && b.right <= innerWidth && b.bottom <= innerHeight};"""
 
 
 def segclip(d, site, pictures, clicks, texts, ratio):
@@ -436,15 +497,16 @@ def segclip(d, site, pictures, clicks, texts, ratio):
         if ratio != 1 and len(text) > 100:
             continue
         select_all(d, edits[0])
-        written = js(d, "return navigator.clipboard.writeText(a[0]).then(() => '', e => String(e))", text)
+        written, held_before = js(d, f"""return [await navigator.clipboard.writeText(a[0])
+            .then(() => '', e => String(e)), {FIRST_EDIT}.value];""", text)
         if written:
             check(f"{name}: on the clipboard", "", written)
             continue
         if want is None:
-            want = js(d, f"return {FIRST_EDIT}.value")
+            want = held_before
         d.control("v")
-        wait(d, f"return {FIRST_EDIT}.value === a[0]", want)
-        got = js(d, f"return {FIRST_EDIT}.value")
+        got = (wait(d, f"const v = {FIRST_EDIT}.value; return v === a[0] && [v]", want)
+               or [js(d, f"return {FIRST_EDIT}.value")])[0]
         at = next(i for i, (a, b) in enumerate(zip(got + "\0", want + "\1")) if a != b)
         check(f"{name}: pasted, the field holds the row's text", "the row's",
               "the row's" if got == want else
@@ -452,25 +514,23 @@ def segclip(d, site, pictures, clicks, texts, ratio):
         if re.fullmatch(r"[-+]?[0-9]{1,9}", got):
             continue  # a whole number, which the clicks table covers
         click(d, clip)
-        lines = wait(d, BOX_LINES)
-        if not lines:
+        box = wait(d, BOX)
+        if not box:
             check(f"{name}: the error box", True, False)
             return
+        lines = box["lines"]
         shown = [t for t, _ in lines]
         check(f"{name}: the box shows the field's text", [True, True], [
             shows_message(shown, f"'{got}' is not a valid integer value."),
             len(text) > 100 or "\u2026" not in "".join(shown)])
         check(f"{name}: the box's lines within it", [],
               [i for i, (_, inside) in enumerate(lines) if not inside])
-        check(f"{name}: no markup made of it", 0, js(
-            d, "return document.querySelectorAll('dialog[open] .vcl-box-text *:not(div)').length"))
-        check(f"{name}: the box within the page", True, js(d, """
-            const r = document.querySelector('dialog[open] .vcl-box').getBoundingClientRect();
-            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"""))
+        check(f"{name}: no markup made of it", 0, box["markup"])
+        check(f"{name}: the box within the page", True, box["inside"])
         d.press("Enter")
-        gone = wait(d, NO_DIALOG)
+        gone = wait(d, f"return !document.querySelector('dialog') && [{FIRST_EDIT}.value]")
         check(f"{name}: Enter dismisses the box, the field intact", [True, True],
-              [bool(gone), js(d, f"return {FIRST_EDIT}.value") == got])
+              [bool(gone), (gone or [js(d, f"return {FIRST_EDIT}.value")])[0] == got])
 
     fields("-1", "1", "9", "3")
     click(d, clip)
