@@ -75,11 +75,18 @@ wine_new_prefix() {
 # drivers) start when a program asks for one, and the menu builder, which
 # the tests override off anyway, is not started for nothing. Each session's
 # boot then costs about a quarter less.
+# Nor are the USB and HID buses there (the devices of ROOT\WINE): the
+# service manager starts the driver of every root device whatever its start
+# type, and their device host, for joysticks and USB devices that no
+# program of the tests asks for, was a tenth of a session's start. Mouse
+# and keyboard reach the programs through the X11 driver, not these buses.
 wine_lean_boot() {
     local reg=$WINEPREFIX/system.reg
     awk '
         /^\[/ { service = $0 ~ /^\[System\\\\CurrentControlSet\\\\Services\\\\[^\\]*\]/
-                 run = index($0, "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\RunServices]") == 1 }
+                 run = index($0, "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\RunServices]") == 1
+                 bus = index($0, "[System\\\\CurrentControlSet\\\\Enum\\\\ROOT\\\\WINE\\\\") == 1 }
+        bus { next }
         service && $0 == "\"Start\"=dword:00000002" { print "\"Start\"=dword:00000003"; next }
         run && /^"winemenubuilder"=/ { next }
         { print }
