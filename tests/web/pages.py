@@ -18,10 +18,9 @@ import hashlib
 import json
 import os
 import re
-import struct
+import subprocess
 import sys
 import traceback
-import zlib
 
 import devtools
 
@@ -187,68 +186,9 @@ def screen_rgb(d, x, y, w, h, ratio):
     png = base64.b64decode(d("Page.captureScreenshot", {
         "format": "png", "optimizeForSpeed": True,
         "clip": {"x": x / ratio, "y": y / ratio, "width": w / ratio, "height": h / ratio, "scale": 1}})["data"])
-    return png_rgb(png)
-
-
-def png_rgb(png):
-    """An 8-bit RGB PNG's width, height and RGB rows: zlib inflates it, and
-    its rows are unfiltered here (a process of ImageMagick's for each
-    picture cost more than the rest of the reading)."""
-    if png[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    at, header, packed = 8, None, b""
-    while at < len(png):
-        length, kind = struct.unpack(">I4s", png[at:at + 8])
-        body = png[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            packed += body
-        at += 12 + length
-    w, h, depth, colour, _, _, interlace = header
-    if (depth, colour, interlace) != (8, 2, 0):
-        raise ValueError(f"not 8-bit RGB without interlace: {header}")
-    raw = zlib.decompress(packed)
-    stride = 3 * w
-    rows, previous = [], bytes(stride)
-    for r in range(h):
-        kind, row = raw[r * (stride + 1)], raw[r * (stride + 1) + 1:(r + 1) * (stride + 1)]
-        rows.append(previous := unfilter(kind, row, previous))
-    return w, h, b"".join(rows)
-
-
-# By the length of a row, its bytes' high bits: with them, two rows' bytes
-# add at once as one integer's, each modulo 256.
-HIGH = {}
-
-
-def unfilter(kind, row, previous):
-    """The row of a PNG's filter kind, each byte of 3 to a pixel, given the
-    row above unfiltered."""
-    if kind == 0:
-        return row
-    if kind == 2:
-        n = len(row)
-        high = HIGH.setdefault(n, int.from_bytes(b"\x80" * n, "big"))
-        a, b = int.from_bytes(row, "big"), int.from_bytes(previous, "big")
-        return (((a & ~high) + (b & ~high)) ^ ((a ^ b) & high)).to_bytes(n, "big")
-    out = bytearray(row)
-    for i in range(len(out)):
-        left = out[i - 3] if i >= 3 else 0
-        up = previous[i]
-        corner = previous[i - 3] if i >= 3 else 0
-        if kind == 1:
-            guess = left
-        elif kind == 3:
-            guess = (left + up) // 2
-        elif kind == 4:
-            p = left + up - corner
-            pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-            guess = left if pa <= pb and pa <= pc else up if pb <= pc else corner
-        else:
-            raise ValueError(f"no PNG filter {kind}")
-        out[i] = (out[i] + guess) & 0xFF
-    return bytes(out)
+    ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
+                         capture_output=True, check=True).stdout
+    return parse_ppm(ppm)
 
 
 def canvas_rgba(d, canvas, w, h):
