@@ -49,17 +49,16 @@ box() {
     xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a ctrl+v
     x11_wait_for 10 x11_has_line "$work/owner.log" sent
     xdotool mousemove --window "$win" 532 128 click 1
-    x11_wait_for 10 x11_box || return 1
-    local id
-    id=$(x11_box)
-    if ! x11_wait_for 10 drawn "$id" "$2"; then
+    local box
+    x11_wait_box 10 || return 1
+    if ! x11_wait_for 10 drawn "$box" "$2"; then
         x11_check "the error box drawn within 10 s" yes no
-        x11_dismiss_box "$id"
+        x11_dismiss_box "$box"
         return 1
     fi
     # EdX2 as the box's loop has drawn it, the focus gone to the box.
     import -window "$win" -crop 65x21+487+60 +repage "${2%.png}.field.png"
-    x11_dismiss_box "$id"
+    x11_dismiss_box "$box"
 }
 
 missing=$'\xf4\x8f\xbf\xbd\xf4\x8f\xbf\xbd\xf4\x8f\xbf\xbd'  # U+10FFFD three times

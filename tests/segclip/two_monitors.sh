@@ -36,11 +36,10 @@ xdotool mousemove --window "$win" 532 128 click 1
 x11_wait_for 10 x11_pixel_is 430 100 0,0,0 || x11_check "the default segment" 0,0,0 "$(x11_pixel "$win" 430 100)"
 xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a type abc
 xdotool mousemove --window "$win" 532 128 click 1
-if ! x11_wait_for 10 x11_box; then
+if ! x11_wait_box 10; then
     x11_check "a bad field brings up the error box" yes no
     exit 1
 fi
-box=$(x11_box)
 read -r w h x y < <(x11_geometry "$box" | tr 'x+' '  ')
 # Centred on what the panel leaves of the second monitor: 1024 × 738 at (1280, 30).
 x11_check "the box is centred on the second monitor's work area" \

@@ -59,8 +59,8 @@ if [[ -n $segclip ]]; then
     check_centred segclip
     xdotool mousemove --window "$win" 520 70 click 1 key ctrl+a type abc
     xdotool mousemove --window "$win" 532 128 click 1
-    if x11_wait_for 10 x11_box; then
-        win=$(x11_box)
+    if x11_wait_box 10; then
+        win=$box
         check_centred "the error box"
     else
         x11_check "a bad field brings up the error box" yes no

@@ -50,8 +50,8 @@ else
 fi
 
 click "${error_button[@]}"
-if x11_wait_for 10 x11_box; then
-    b=$(x11_box)
+if x11_wait_box 10; then
+    b=$box
     x11_check "error box title" '"probe"' "$(x11_prop "$b" _NET_WM_NAME)"
     x11_check "the error box belongs to the window" "window id # $(printf '0x%x' "$win")" \
         "$(x11_prop "$b" WM_TRANSIENT_FOR)"
