@@ -26,7 +26,10 @@ set_tests_properties(x11.xvfb_start PROPERTIES FIXTURES_SETUP X11 TIMEOUT 30)
 add_test(NAME x11.xvfb_stop COMMAND bash ${CLIPDEMO_X11_DIR}/xvfb-stop.sh ${CLIPDEMO_X11_STATE})
 set_tests_properties(x11.xvfb_stop PROPERTIES FIXTURES_CLEANUP X11 TIMEOUT 30)
 
-add_executable(wine_session ${CLIPDEMO_WINE_DIR}/session.cpp)
+# The backend's UTF-8 and UTF-16 conversions, which the box's facts need.
+add_executable(wine_session ${CLIPDEMO_WINE_DIR}/session.cpp
+                            ${PROJECT_SOURCE_DIR}/vcl/win32/src/WideText.cpp)
+target_include_directories(wine_session PRIVATE ${PROJECT_SOURCE_DIR}/vcl/win32/src)
 target_link_options(wine_session PRIVATE -mwindows -municode)
 add_test(NAME wine.prefix_start
          COMMAND bash ${CLIPDEMO_X11_DIR}/with-display.sh ${CLIPDEMO_X11_STATE}

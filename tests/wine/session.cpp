@@ -17,32 +17,13 @@
 //                   if there is no such box. The frame and the text are the
 //                   system's, which X cannot see.
 
-#include <windows.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "WideText.h"
+
 namespace {
-
-std::wstring Wide(std::string_view Utf8) {
-    const int Length =
-        MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
-    std::wstring Text(static_cast<std::size_t>(std::max(Length, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), Text.data(),
-                        Length);
-    return Text;
-}
-
-std::string Narrow(const std::wstring& Text) {
-    const int Length = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string Out(static_cast<std::size_t>(std::max(Length, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Out.data(), Length,
-                        nullptr, nullptr);
-    return Out;
-}
 
 const char* DescribeBox(const std::wstring& Title, const std::wstring& File) {
     HWND Box = FindWindowW(L"#32770", Title.c_str());
@@ -50,13 +31,10 @@ const char* DescribeBox(const std::wstring& Title, const std::wstring& File) {
     RECT R;
     GetWindowRect(Box, &R);
     // The system's box keeps its text in the static of id 0xFFFF.
-    HWND Static = GetDlgItem(Box, 0xFFFF);
-    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Static)) + 1, L'\0');
-    Text.resize(static_cast<std::size_t>(
-        GetWindowTextW(Static, Text.data(), static_cast<int>(Text.size()))));
     const std::string Facts = "box " + std::to_string(R.right - R.left) + " " +
                               std::to_string(R.bottom - R.top) + " " + std::to_string(R.left) +
-                              " " + std::to_string(R.top) + "\ntext " + Narrow(Text);
+                              " " + std::to_string(R.top) + "\ntext " +
+                              vcl_win32::WindowText(GetDlgItem(Box, 0xFFFF));
     HANDLE Out = CreateFileW(File.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (Out == INVALID_HANDLE_VALUE) return "failed\n";
     DWORD Written = 0;
@@ -88,7 +66,8 @@ const char* Answer(std::string_view Line) {
     Line.remove_prefix(Box.size());
     const std::size_t Tab = Line.find('\t');
     if (Tab == std::string_view::npos) return "failed\n";
-    return DescribeBox(Wide(Line.substr(0, Tab)), Wide(Line.substr(Tab + 1)));
+    return DescribeBox(vcl_win32::Widen(Line.substr(0, Tab)),
+                       vcl_win32::Widen(Line.substr(Tab + 1)));
 }
 
 DWORD WINAPI AnswerRequests(void*) {
