@@ -59,8 +59,8 @@ class Page:
             os.dup2(w, 4)
 
         self.process = subprocess.Popen(
-            ["/usr/lib/chromium/chromium-headless-shell", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
-             *args, "about:blank"],
+            ["/usr/lib/chromium/chromium-headless-shell", "--remote-debugging-pipe",
+             f"--user-data-dir={self.profile}", *args, "about:blank"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             pass_fds=(3, 4), preexec_fn=on_fds_3_and_4, start_new_session=True)
         os.close(to_browser)

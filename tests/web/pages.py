@@ -47,7 +47,7 @@ def device(v, ratio):
 def browser():
     # Chromium's headless shell: Blink, V8 and the compositor of the full
     # browser without its windows, tabs and profile services, which cost
-    # the full browser's headless mode a fifth more CPU for the same run.
+    # the full browser's headless mode a quarter more CPU for the same run.
     return devtools.Page(["--no-sandbox", "--window-size=1024,768", "--lang=ru", "--disable-gpu",
                           "--force-color-profile=srgb", "--disable-background-networking"])
 
