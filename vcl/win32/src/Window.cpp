@@ -111,7 +111,10 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
         if (W > Work.right - Work.left || H > Work.bottom - Work.top) {
             Complain(WindowTooLarge(Scale(), W, H, Work.right - Work.left, Work.bottom - Work.top));
         }
-        SetWindowPos(Handle_, nullptr, X, Y, W, H, SWP_NOZORDER | SWP_FRAMECHANGED);
+        // Activated by ShowWindow, once mapped: activating a hidden window
+        // brings up its input context first, which keeps the map waiting.
+        SetWindowPos(Handle_, nullptr, X, Y, W, H,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         ShowWindow(Handle_, SW_SHOW);
         SetForegroundWindow(Handle_);
         UpdateWindow(Handle_);
