@@ -19,27 +19,6 @@ int Clamp(std::int64_t V, std::int64_t D, int Limit) {
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& Out, TColor C) {
-    if (C == clNone) return Out << "clNone";
-    return Out << "RGB(" << int{GetRValue(C)} << ", " << int{GetGValue(C)} << ", "
-               << int{GetBValue(C)} << ')';
-}
-
-std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op) {
-    switch (Op.Kind) {
-        case TCanvasOperationKind::MoveTo:
-            Out << "MoveTo" << Op.To;
-            break;
-        case TCanvasOperationKind::LineTo:
-            Out << "LineTo" << Op.From << "->" << Op.To;
-            break;
-        case TCanvasOperationKind::Rectangle:
-            Out << "Rectangle" << Op.From << "-" << Op.To;
-            break;
-    }
-    return Out << " pen " << Op.PenColor << " width " << Op.PenWidth << " brush " << Op.BrushColor;
-}
-
 TCanvas::TCanvas(int Width, int Height, TColor Fill, TRepaint Repaint, TScale Scale)
     : Pen(&Pen_),
       Brush(&Brush_),

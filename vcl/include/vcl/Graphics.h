@@ -41,7 +41,13 @@ inline constexpr TColor clWindowText = clBlack;
 // Not a colour: what Pixels answers outside the surface.
 inline constexpr TColor clNone = static_cast<TColor>(0x1FFFFFFF);
 
-std::ostream& operator<<(std::ostream& Out, TColor C);  // "RGB(r, g, b)" or "clNone"
+// "RGB(r, g, b)" or "clNone". Inline, as the next one, so that a program
+// that prints nothing links no stream code.
+inline std::ostream& operator<<(std::ostream& Out, TColor C) {
+    if (C == clNone) return Out << "clNone";
+    return Out << "RGB(" << int{GetRValue(C)} << ", " << int{GetGValue(C)} << ", "
+               << int{GetBValue(C)} << ')';
+}
 
 class TPen {
   public:
@@ -70,7 +76,20 @@ struct TCanvasOperation {
     friend bool operator==(const TCanvasOperation&, const TCanvasOperation&) = default;
 };
 
-std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op);
+inline std::ostream& operator<<(std::ostream& Out, const TCanvasOperation& Op) {
+    switch (Op.Kind) {
+        case TCanvasOperationKind::MoveTo:
+            Out << "MoveTo" << Op.To;
+            break;
+        case TCanvasOperationKind::LineTo:
+            Out << "LineTo" << Op.From << "->" << Op.To;
+            break;
+        case TCanvasOperationKind::Rectangle:
+            Out << "Rectangle" << Op.From << "-" << Op.To;
+            break;
+    }
+    return Out << " pen " << Op.PenColor << " width " << Op.PenWidth << " brush " << Op.BrushColor;
+}
 
 // A canvas draws into a retained RGB bitmap owned by the canvas; whoever
 // shows the canvas (a form, an image) shows that bitmap on every repaint.
