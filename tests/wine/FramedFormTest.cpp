@@ -46,4 +46,38 @@ TEST(Win32FramedForm, PlacedByPositionWithAClientSizeTheFramesCornerIsThePositio
     delete Form;
 }
 
+RECT ClientOf(const TForm& Form) {
+    const auto Window = reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
+        static_cast<std::uintptr_t>(Testing::WindowId(Form)));
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    return Client;
+}
+
+// A hidden window is only placed when it shows: the layer must still hear
+// each new size at once, and the window must show at the last one, the
+// first time and again after it was hidden.
+TEST(Win32FramedForm, SizedWhileHiddenTheLayerKnowsAtOnceAndTheWindowShowsAtTheLastSize) {
+    TTestForm* Form = nullptr;
+    Application->CreateForm(TestFormDescription, Form);
+    Form->ClientWidth = 320;
+    Form->ClientHeight = 150;
+    EXPECT_EQ(Form->ClientWidth, 320);
+    EXPECT_EQ(Form->ClientHeight, 150);
+    Form->Show();
+    ASSERT_TRUE(Testing::PumpUntil([Form] { return Testing::WindowId(*Form) != 0; }, 10));
+    EXPECT_EQ(ClientOf(*Form).right, 320);
+    EXPECT_EQ(ClientOf(*Form).bottom, 150);
+
+    Form->Close();
+    Form->ClientWidth = 360;
+    EXPECT_EQ(Form->ClientWidth, 360);
+    Form->Show();
+    EXPECT_EQ(ClientOf(*Form).right, 360);
+    EXPECT_EQ(ClientOf(*Form).bottom, 150);
+    EXPECT_EQ(Form->Left, 100);
+    EXPECT_EQ(Form->Top, 80);
+    delete Form;
+}
+
 }  // namespace

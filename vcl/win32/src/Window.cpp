@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CanvasPaint.h"
@@ -51,8 +52,17 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
 
     // The client area's place and size; the frame goes round it. While
     // the window goes to a screen of another density, the system's place
-    // for it stands and only the size is the layer's.
+    // for it stands and only the size is the layer's. A hidden window is
+    // only told, and placed when shown: Wine takes some 2.5 ms to move one
+    // that is not on screen, and the layer sizes a form more than once as
+    // it is built.
     void SetBounds(int Left, int Top, int Width, int Height) override {
+        if (!Shown()) {
+            Pending_ = RECT{Left, Top, Left + Width, Top + Height};
+            MovedTo({Left, Top});
+            ResizedTo({Width, Height});
+            return;
+        }
         RECT R = OuterRect({Left, Top, Left + Width, Top + Height}, Style(), FormExStyle, Dpi_);
         if (Suggested_ != nullptr)
             OffsetRect(&R, Suggested_->left - R.left, Suggested_->top - R.top);
@@ -84,8 +94,13 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
         PlaceChildren(Handle_);
         // The client area keeps its place and size in the new frame.
         RECT R;
-        GetClientRect(Handle_, &R);
-        MapWindowPoints(Handle_, nullptr, reinterpret_cast<POINT*>(&R), 2);
+        if (Pending_) {
+            R = *Pending_;
+            Pending_.reset();
+        } else {
+            GetClientRect(Handle_, &R);
+            MapWindowPoints(Handle_, nullptr, reinterpret_cast<POINT*>(&R), 2);
+        }
         SetWindowLongPtrW(Handle_, GWL_STYLE, static_cast<LONG_PTR>(StyleOf(S)));
         R = OuterRect(R, Style(), FormExStyle, Dpi_);
         const int W = R.right - R.left;
@@ -143,22 +158,12 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
                 return true;
             // Reported when they change, not whenever the system says them
             // again (a new frame, a window shown).
-            case WM_MOVE: {
-                const POINT P{static_cast<short>(LOWORD(L)), static_cast<short>(HIWORD(L))};
-                if (P.x != Place_.x || P.y != Place_.y) {
-                    Place_ = P;
-                    Events_.Moved(P.x, P.y);
-                }
+            case WM_MOVE:
+                MovedTo({static_cast<short>(LOWORD(L)), static_cast<short>(HIWORD(L))});
                 return true;
-            }
-            case WM_SIZE: {
-                const SIZE S{LOWORD(L), HIWORD(L)};
-                if (W != SIZE_MINIMIZED && (S.cx != Size_.cx || S.cy != Size_.cy)) {
-                    Size_ = S;
-                    Events_.Resized(S.cx, S.cy);
-                }
+            case WM_SIZE:
+                if (W != SIZE_MINIMIZED) ResizedTo({LOWORD(L), HIWORD(L)});
                 return true;
-            }
             case WM_DPICHANGED: {
                 // The window went to a screen of another density: the
                 // layer sizes it anew, where the system suggests.
@@ -206,12 +211,24 @@ class TWindowPeer : public TNativeWindow, public THandlePeer, public TMessageTar
     }
 
   private:
+    void MovedTo(POINT P) {
+        if (P.x == Place_.x && P.y == Place_.y) return;
+        Place_ = P;
+        Events_.Moved(P.x, P.y);
+    }
+    void ResizedTo(SIZE S) {
+        if (S.cx == Size_.cx && S.cy == Size_.cy) return;
+        Size_ = S;
+        Events_.Resized(S.cx, S.cy);
+    }
     DWORD Style() const { return static_cast<DWORD>(GetWindowLongPtrW(Handle_, GWL_STYLE)); }
 
     TNativeWindow::TEvents& Events_;
     UINT Dpi_ = USER_DEFAULT_SCREEN_DPI;
     // Where the system puts the window while it changes scale.
     const RECT* Suggested_ = nullptr;
+    // Where SetBounds put the client area while the window was hidden.
+    std::optional<RECT> Pending_;
     const TCanvas* Canvas_ = nullptr;
     std::vector<TNativeControl*> Children_;
     HWND Focus_ = nullptr;
