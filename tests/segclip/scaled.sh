@@ -38,16 +38,6 @@ cases=(
 
 maroon=128,0,0 green=0,128,0 aqua=0,255,255 black=0,0,0
 
-# S[V]: V pixels at the case's scale, rounded half up, for each length V
-# used here; looked up, not computed in a subshell each time.
-declare -A S
-scale_lengths() {
-    local v
-    S=()
-    for v in 3 5 6 10 20 22 30 46 66 70 94 100 110 128 154 230 255 430 450 520 532 631; do
-        S[$v]=$(((2 * v * pct + 100) / 200))
-    done
-}
 # expect NAME X Y R,G,B [NAME X Y R,G,B]...: the pixels, X and Y in the
 # window's pixels, come to be those colours together; named for the case.
 expect() {
@@ -67,7 +57,7 @@ fields() {
 for entry in "${cases[@]}"; do
     IFS='|' read -r case dpi environment pct platforms said <<<"$entry"
     [[ " $platforms " == *" $platform "* ]] || continue
-    scale_lengths
+    x11_scale_lengths "$pct" 631
     if ! x11_program_start "$dpi" "$environment"; then
         x11_check "$case: a window appears" yes no
         continue

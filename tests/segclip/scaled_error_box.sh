@@ -17,16 +17,6 @@ unset CLIPDEMO_SCALE GDK_SCALE
 
 black=0,0,0 red=200,24,24
 
-# S[V]: V pixels at the case's scale, rounded half up, for each length V
-# used here; looked up, not computed in a subshell each time.
-declare -A S
-scale_lengths() {
-    local v
-    S=()
-    for v in 1 12 18 23 25 28 42 44 70 75 91 116 128 487 520 532; do
-        S[$v]=$(((2 * v * pct + 100) / 200))
-    done
-}
 # expect NAME X Y R,G,B [NAME X Y R,G,B]...: the pixels at (X, Y) of the
 # last screenshot, read in one process.
 expect() { x11_expect_image_pixels "$work/shot.ppm" "$pct %: " "$@"; }
@@ -61,7 +51,7 @@ expect_dark() {
 
 for dpi in 96 144 192; do
     pct=$((dpi * 100 / 96))
-    scale_lengths
+    x11_scale_lengths "$pct" 631
     x11_set_dpi "$dpi"
     x11_start "$program"
     win=$(x11_find_window "$x11_pid" segclip)

@@ -23,20 +23,10 @@ cases=(
     "CLIPDEMO_SCALE over the dpi|192|CLIPDEMO_SCALE=1.5|150"
 )
 
-# S[V]: V pixels at the case's scale, rounded half up, for each length V
-# used here; looked up, not computed in a subshell each time.
-declare -A S
-scale_lengths() {
-    local v
-    S=()
-    for v in 8 20 40 64 100 120 124 150 192 199 200 339 563; do
-        S[$v]=$(((2 * v * pct + 100) / 200))
-    done
-}
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r case dpi environment pct <<<"$entry"
-    scale_lengths
+    x11_scale_lengths "$pct" 563
     if ! x11_program_start "$dpi" "$environment"; then
         x11_check "$case: a window appears" yes no
         continue

@@ -351,6 +351,14 @@ x11_set_field() {
     xdotool mousemove --window "$win" "$1" "$2" click --delay 0 1 key ctrl+a BackSpace "${text[@]}"
 }
 
+# x11_scale_lengths PCT MAX: S[V] is V pixels at PCT %, rounded half up,
+# for every V from 0 to MAX; looked up, not computed in a subshell each time.
+x11_scale_lengths() {
+    local v
+    S=()
+    for ((v = 0; v <= $2; v++)); do S[v]=$(((2 * v * $1 + 100) / 200)); done
+}
+
 # x11_pixels WINDOW X,Y...: prints the window's pixel at each point as
 # "r,g,b", one a line; one capture for all of them.
 x11_pixels() {
