@@ -468,7 +468,7 @@ def segclip(d, site, pictures, clicks, texts, ratio):
         check(f"{name}: no markup made of it", 0, box["markup"])
         check(f"{name}: the box within the page", True, box["inside"])
         d.press("Enter")
-        gone = wait(d, f"return !document.querySelector('dialog') && [{FIRST_EDIT}.value]")
+        gone = wait(d, f"{NO_DIALOG} && [{FIRST_EDIT}.value]")
         check(f"{name}: Enter dismisses the box, the field intact", [True, True],
               [bool(gone), (gone or [js(d, f"return {FIRST_EDIT}.value")])[0] == got])
 
