@@ -13,19 +13,28 @@
 // 300 × 200, in the system's frame, which is known before the window shows.
 namespace {
 
+// The form's window: its handle travels as its id.
+HWND WindowOf(const TForm& Form) {
+    return reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
+        static_cast<std::uintptr_t>(Testing::WindowId(Form)));
+}
+
+RECT ClientOf(const TForm& Form) {
+    RECT Client{};
+    GetClientRect(WindowOf(Form), &Client);
+    return Client;
+}
+
 TEST(Win32FramedForm, PlacedByPositionWithAClientSizeTheFramesCornerIsThePosition) {
     TTestForm* Form = nullptr;
     Application->CreateForm(TestFormDescription, Form);
     Form->Show();
     ASSERT_TRUE(Testing::PumpUntil([Form] { return Testing::WindowId(*Form) != 0; }, 10));
-    // The window's handle travels as its id.
-    const auto Window = reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
-        static_cast<std::uintptr_t>(Testing::WindowId(*Form)));
+    HWND Window = WindowOf(*Form);
     ASSERT_EQ(Form->Scale(), TScale{96});
     RECT Outer;
     GetWindowRect(Window, &Outer);
-    RECT Client;
-    GetClientRect(Window, &Client);
+    const RECT Client = ClientOf(*Form);
     POINT ClientCorner{0, 0};
     ClientToScreen(Window, &ClientCorner);
 
@@ -44,14 +53,6 @@ TEST(Win32FramedForm, PlacedByPositionWithAClientSizeTheFramesCornerIsThePositio
     EXPECT_EQ(Form->ClientWidth, 300);
     EXPECT_EQ(Form->ClientHeight, 200);
     delete Form;
-}
-
-RECT ClientOf(const TForm& Form) {
-    const auto Window = reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
-        static_cast<std::uintptr_t>(Testing::WindowId(Form)));
-    RECT Client{};
-    GetClientRect(Window, &Client);
-    return Client;
 }
 
 // A hidden window is only placed when it shows: the layer must still hear
